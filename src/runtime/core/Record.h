@@ -1,0 +1,91 @@
+#pragma once
+// Field tables for plain records. C++ has no reflection, so a record type lists its fields
+// once (key, member) and generic code copies dynamic values into it by key:
+//
+//   struct FilmVO {
+//     int film_sn = 0;
+//     std::string name;
+//     static const rt::FieldTable<FilmVO>& fields() {
+//       static const rt::FieldTable<FilmVO> t{{"film_sn", &FilmVO::film_sn}, {"name", &FilmVO::name}};
+//       return t;
+//     }
+//   };
+//
+// Supported member types: bool, int32, int64, double, std::string and rt::Value (kept as is).
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "runtime/core/Value.h"
+
+namespace rt {
+
+template <class T>
+struct Field {
+  using Member = std::variant<bool T::*, std::int32_t T::*, std::int64_t T::*, double T::*, std::string T::*,
+                              Value T::*>;
+  std::string_view key;
+  Member member;
+
+  // Stores `v` into the record's member, converted to the member's type.
+  void assign(T& record, const Value& v) const {
+    std::visit(
+        [&](auto ptr) {
+          using M = std::remove_reference_t<decltype(record.*ptr)>;
+          if constexpr (std::is_same_v<M, bool>) record.*ptr = v.toBool();
+          else if constexpr (std::is_same_v<M, std::int32_t>) record.*ptr = v.toInt();
+          else if constexpr (std::is_same_v<M, std::int64_t>) record.*ptr = v.toInt64();
+          else if constexpr (std::is_same_v<M, double>) record.*ptr = v.isNone() ? 0.0 : v.toNumber();
+          else if constexpr (std::is_same_v<M, std::string>) record.*ptr = v.toString();
+          else record.*ptr = v;
+        },
+        member);
+  }
+
+  // The member as a dynamic value.
+  Value read(const T& record) const {
+    return std::visit([&](auto ptr) { return Value(record.*ptr); }, member);
+  }
+};
+
+template <class T>
+class FieldTable {
+ public:
+  FieldTable(std::initializer_list<Field<T>> fields) : fields_(fields) {}
+
+  const Field<T>* find(std::string_view key) const {
+    for (const auto& f : fields_)
+      if (f.key == key) return &f;
+    return nullptr;
+  }
+  auto begin() const { return fields_.begin(); }
+  auto end() const { return fields_.end(); }
+  std::size_t size() const { return fields_.size(); }
+
+ private:
+  std::vector<Field<T>> fields_;
+};
+
+// Copies every key of `source` that the record declares; other keys are ignored and fields
+// without a key keep their values.
+template <class T>
+void copyFields(const Value& source, T& record) {
+  const FieldTable<T>& table = T::fields();
+  source.forEach([&](const std::string& key, const Value& v) {
+    if (const Field<T>* f = table.find(key)) f->assign(record, v);
+  });
+}
+
+// The record as an anonymous object with its fields in table order.
+template <class T>
+Value toValue(const T& record) {
+  Value out = Value::object();
+  for (const auto& f : T::fields()) out.set(f.key, f.read(record));
+  return out;
+}
+
+}  // namespace rt

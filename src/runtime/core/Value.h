@@ -1,0 +1,204 @@
+#pragma once
+// Dynamic values: everything an AMF3 reply can carry, with the loose conversions that
+// game records rely on (a 32-bit field cuts the fraction, an unparsable text gives 0).
+// Complex values (arrays, objects, byte arrays, dictionaries, vectors) are shared by
+// reference, as in the Flash runtime, so a graph decoded from the wire keeps its identity.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace rt {
+
+class Value;
+
+struct Undefined {
+  bool operator==(const Undefined&) const = default;
+};
+struct Null {
+  bool operator==(const Null&) const = default;
+};
+
+// A date in milliseconds since the Unix epoch (UTC).
+struct Date {
+  double ms = 0;
+  bool operator==(const Date&) const = default;
+};
+
+struct Xml {
+  std::string text;
+  bool document = false;  // legacy XMLDocument rather than E4X XML
+  bool operator==(const Xml&) const = default;
+};
+
+using Members = std::vector<std::pair<std::string, Value>>;
+
+struct Array {
+  std::vector<Value> dense;
+  Members assoc;  // string keys in wire order
+};
+
+struct Object {
+  std::string className;                // empty for anonymous objects
+  bool dynamic = true;
+  std::vector<std::string> sealedNames;  // sealed members come first in `members`
+  Members members;
+
+  const Value* find(std::string_view key) const;
+  Value* find(std::string_view key);
+  void set(std::string_view key, Value v);  // replaces or appends a dynamic member
+};
+
+struct ByteArray {
+  std::vector<std::uint8_t> bytes;
+};
+
+struct Dictionary {
+  bool weakKeys = false;
+  std::vector<std::pair<Value, Value>> entries;
+};
+
+struct Vector {
+  enum class Kind { Int, Uint, Double, Object };
+  Kind kind = Kind::Object;
+  bool fixed = false;
+  std::string typeName;  // object vectors only
+  std::vector<Value> items;
+};
+
+using ArrayPtr = std::shared_ptr<Array>;
+using ObjectPtr = std::shared_ptr<Object>;
+using ByteArrayPtr = std::shared_ptr<ByteArray>;
+using DictionaryPtr = std::shared_ptr<Dictionary>;
+using VectorPtr = std::shared_ptr<Vector>;
+
+class Value {
+ public:
+  enum class Type { Undefined, Null, Bool, Int, Double, String, Date, Xml, Array, Object, Bytes, Dict, Vector };
+
+  Value() = default;
+  Value(Null) : v_(Null{}) {}
+  Value(bool b) : v_(b) {}
+  Value(int i) : v_(std::int32_t{i}) {}
+  Value(std::int64_t i);   // kept as an integer when it fits 32 bits, else a double
+  Value(unsigned i) : Value(static_cast<std::int64_t>(i)) {}
+  Value(double d) : v_(d) {}
+  Value(const char* s) : v_(std::string(s)) {}
+  Value(std::string s) : v_(std::move(s)) {}
+  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(Date d) : v_(d) {}
+  Value(Xml x) : v_(std::move(x)) {}
+  Value(ArrayPtr a) : v_(std::move(a)) {}
+  Value(ObjectPtr o) : v_(std::move(o)) {}
+  Value(ByteArrayPtr b) : v_(std::move(b)) {}
+  Value(DictionaryPtr d) : v_(std::move(d)) {}
+  Value(VectorPtr v) : v_(std::move(v)) {}
+
+  static Value null() { return Value(Null{}); }
+  static Value array(std::vector<Value> dense = {});
+  static Value object(std::string className = {});  // an empty dynamic object
+
+  Type type() const { return static_cast<Type>(v_.index()); }
+  bool isUndefined() const { return type() == Type::Undefined; }
+  bool isNull() const { return type() == Type::Null; }
+  bool isNone() const { return isUndefined() || isNull(); }  // undefined or null
+  bool isBool() const { return type() == Type::Bool; }
+  bool isInt() const { return type() == Type::Int; }
+  bool isDouble() const { return type() == Type::Double; }
+  bool isNumber() const { return isInt() || isDouble(); }
+  bool isString() const { return type() == Type::String; }
+  bool isDate() const { return type() == Type::Date; }
+  bool isXml() const { return type() == Type::Xml; }
+  bool isArray() const { return type() == Type::Array; }
+  bool isObject() const { return type() == Type::Object; }
+  bool isBytes() const { return type() == Type::Bytes; }
+  bool isDict() const { return type() == Type::Dict; }
+  bool isVector() const { return type() == Type::Vector; }
+  // Arrays, objects and dictionaries: anything that maps keys to values.
+  bool isMap() const { return isArray() || isObject() || isDict(); }
+
+  // Loose conversions, as a script runtime does them.
+  bool toBool() const;
+  double toNumber() const;        // texts parse as decimal numbers; anything unparsable gives 0
+  std::int32_t toInt() const;     // truncates towards zero; NaN, infinities and overflow wrap like ToInt32
+  std::uint32_t toUint() const;
+  std::int64_t toInt64() const;   // truncates; out-of-range gives 0
+  std::string toString() const;   // numbers as "101" or "3.5", never "101.0"; none gives ""
+
+  // Typed access; each returns a null pointer when the value is of another type.
+  const std::string* asString() const { return std::get_if<std::string>(&v_); }
+  Array* asArray() const;
+  Object* asObject() const;
+  ByteArray* asBytes() const;
+  Dictionary* asDict() const;
+  Vector* asVector() const;
+  const Date* asDate() const { return std::get_if<Date>(&v_); }
+  const Xml* asXml() const { return std::get_if<Xml>(&v_); }
+
+  // Member access by key on arrays (associative part, or dense index for numeric keys),
+  // objects and dictionaries (text keys). Returns undefined when absent.
+  Value get(std::string_view key) const;
+  Value at(std::size_t index) const;  // dense element of an array or vector, else undefined
+  bool has(std::string_view key) const;
+  // Sets a member; on an array a numeric key within or just past the dense part goes there.
+  void set(std::string_view key, Value v);
+  void push(Value v);  // appends to an array or vector
+
+  // The number of elements of an array (dense plus associative), object, dictionary or vector.
+  std::size_t size() const;
+  // Visits every key and value: dense elements with their index as key, then the associative
+  // part or members in order. Dictionaries give their keys' text forms.
+  template <class F>
+  void forEach(F&& f) const;
+  // The values in order, as forEach visits them.
+  std::vector<Value> values() const;
+
+  // Identity for shared complex values, equality of content for plain ones.
+  bool same(const Value& other) const;
+
+  // Deep equality of content (cycles are not followed twice).
+  bool operator==(const Value& other) const;
+
+ private:
+  std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, Xml, ArrayPtr, ObjectPtr,
+               ByteArrayPtr, DictionaryPtr, VectorPtr>
+      v_;
+};
+
+// The text form of a number: integers without a fraction, others with the shortest digits
+// that read back to the same double ("3.5", "0.1", "1e+21").
+std::string numberToString(double d);
+// Parses a decimal number the way a script runtime's Number() does: white space trimmed,
+// optional sign, digits with a point and exponent, "0x" hex; anything else gives NaN.
+double parseNumber(std::string_view s);
+
+template <class F>
+void Value::forEach(F&& f) const {
+  switch (type()) {
+    case Type::Array: {
+      const Array& a = *std::get<ArrayPtr>(v_);
+      for (std::size_t i = 0; i < a.dense.size(); ++i) f(std::to_string(i), a.dense[i]);
+      for (const auto& [k, v] : a.assoc) f(k, v);
+      break;
+    }
+    case Type::Object:
+      for (const auto& [k, v] : std::get<ObjectPtr>(v_)->members) f(k, v);
+      break;
+    case Type::Dict:
+      for (const auto& [k, v] : std::get<DictionaryPtr>(v_)->entries) f(k.toString(), v);
+      break;
+    case Type::Vector: {
+      const Vector& vec = *std::get<VectorPtr>(v_);
+      for (std::size_t i = 0; i < vec.items.size(); ++i) f(std::to_string(i), vec.items[i]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace rt
