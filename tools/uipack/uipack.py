@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Composes UI packages from their sources.
+
+A source (data-src/ui/NAME.json) is a package file whose nodes may also be
+{"type": "use", "art": ART, ...parameters}: the shared symbol ART of art.py, drawn for those
+parameters. The package written (data/res/lang/cn/NAME.ui) holds plain nodes only, so the
+client needs nothing but the file itself.
+
+usage: uipack.py [--check] [SOURCE...]   (default: every source in data-src/ui)
+--check writes nothing and fails when a written package differs from its source.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import art  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SRC = os.path.join(ROOT, "data-src", "ui")
+OUT = os.path.join(ROOT, "data", "res", "lang", "cn")
+PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
+
+
+def expand(node, where):
+    if isinstance(node, list):
+        return [expand(n, "%s[%d]" % (where, i)) for i, n in enumerate(node)]
+    if not isinstance(node, dict):
+        return node
+    if node.get("type") == "use":
+        name = node.get("art")
+        if name not in art.ART:
+            raise SystemExit("%s: unknown art %r (known: %s)" % (where, name, ", ".join(sorted(art.ART))))
+        params = {k: v for k, v in node.items() if k not in PLACEMENT and k not in ("type", "art")}
+        drawn = art.ART[name](**params)
+        for k in PLACEMENT:
+            if k in node:
+                if k == "filters":
+                    drawn["filters"] = drawn.get("filters", []) + node[k]
+                else:
+                    drawn[k] = node[k]
+        return expand(drawn, where + "<" + name + ">")
+    out = {}
+    for k, v in node.items():
+        out[k] = expand(v, where + "." + k) if isinstance(v, (dict, list)) else v
+    return out
+
+
+def tidy(v):
+    if isinstance(v, float):
+        r = round(v, 2)
+        return int(r) if r == int(r) else r
+    if isinstance(v, list):
+        return [tidy(x) for x in v]
+    if isinstance(v, dict):
+        return {k: tidy(x) for k, x in v.items()}
+    return v
+
+
+def compose(path):
+    with open(path, encoding="utf-8") as f:
+        src = json.load(f)
+    name = os.path.splitext(os.path.basename(path))[0]
+    pkg = tidy(expand(src, name))
+    return os.path.join(OUT, name + ".ui"), json.dumps(pkg, ensure_ascii=False, separators=(",", ":")) + "\n"
+
+
+def main(argv):
+    check = "--check" in argv
+    sources = [a for a in argv if not a.startswith("--")] or sorted(
+        os.path.join(SRC, f) for f in os.listdir(SRC) if f.endswith(".json"))
+    stale = []
+    for s in sources:
+        out, text = compose(s)
+        old = open(out, encoding="utf-8").read() if os.path.exists(out) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(out)
+        else:
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            with open(out, "w", encoding="utf-8") as f:
+                f.write(text)
+            print("uipack: wrote", os.path.relpath(out, ROOT))
+    if stale:
+        print("uipack: out of date (run tools/uipack/uipack.py):", *stale, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
