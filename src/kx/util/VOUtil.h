@@ -10,11 +10,12 @@
 
 #include "runtime/core/Record.h"
 #include "runtime/core/Value.h"
+#include "runtime/uipkg/Package.h"
 
 class VOUtil {
  public:
   // The UI package's file extension: a package sits beside its language file.
-  static constexpr std::string_view UI_EXT = ".ui";
+  static constexpr std::string_view UI_EXT = rt::uipkg::kExtension;
 
   // --- records ---
   // Every key of `source` that the target declares is copied, converted to the field's type.
