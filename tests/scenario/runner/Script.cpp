@@ -50,6 +50,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},
       {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
       {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
+      {"send", {1, 1}},
   };
   return table;
 }

@@ -1,0 +1,43 @@
+#include "runner/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScenarioScript, SplitsWordsQuotesAndSkipsComments) {
+  auto s = scenario::parse("\xEF\xBB\xBF# top\n\nstart\r\n  msg \"a \\\"b\\\" c\\nd\" \n expect text X.y \"\"\n");
+  ASSERT_TRUE(s.error.empty());
+  ASSERT_EQ(s.steps.size(), 3u);
+  EXPECT_EQ(s.steps[0].line, 3);
+  EXPECT_EQ(s.steps[1].words, (std::vector<std::string>{"msg", "a \"b\" c\nd"}));
+  EXPECT_EQ(s.steps[2].words, (std::vector<std::string>{"expect", "text", "X.y", ""}));
+  EXPECT_EQ(s.steps[2].line, 5);
+  EXPECT_EQ(scenario::check(s), "");
+}
+
+TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"start\nmsg \"open", "2: unterminated quote"},
+      {"start\nfly away", "2: unknown step 'fly'"},
+      {"start\nexpect colour X", "2: unknown expectation 'colour'"},
+      {"start\nexpect", "2: expect what?"},
+      {"start\npress", "2: wrong number of arguments"},
+      {"start\nwait soon", "2: wait takes milliseconds"},
+      {"start\ndrag A.b 0 x 100", "2: drag takes DX DY MS in whole numbers"},
+      {"press A.b", "1: 'press' before start"},
+      {"restart", "1: restart before start"},
+      {"start\nstart", "2: the client is already started (use restart)"},
+      {"storage a 1", "1: no start step"},
+  };
+  for (const auto& c : cases) {
+    auto s = scenario::parse(c.text);
+    std::string error = s.error.empty() ? scenario::check(s) : s.error;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+}  // namespace
