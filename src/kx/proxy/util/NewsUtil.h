@@ -1,0 +1,35 @@
+#pragma once
+// The game calendar, in which one real day is one game month from January 1980 on the
+// server's opening day, and the texts of news items. Dates are calendar dates in the device's
+// local time zone; `serverMs` is the server clock in milliseconds.
+
+#include <cstdint>
+#include <string>
+
+class NewsUtil {
+ public:
+  // The server's opening time in Unix seconds; 0 until the start-of-game reply sets it.
+  static inline std::int64_t serverStart = 0;
+
+  struct GameDate {
+    int year = 1980;
+    int month = 1;  // 1 to 12
+    bool operator==(const GameDate&) const = default;
+  };
+
+  // Game day n: 1 on the opening day, counting calendar days.
+  static int getStartGameDay(std::int64_t serverMs);
+  // Game month of day n: day 1 is January 1980, day 12 December 1980, day 13 January 1981;
+  // days before the opening run back into 1979 and earlier.
+  static GameDate dateOfDay(std::int64_t n);
+  // The game date now, and `monthsBack` game months before now.
+  static GameDate getDate(std::int64_t serverMs, int monthsBack = 0);
+  // The month as two digits, "01" to "12".
+  static std::string monthText(int month);
+
+  // Calendar days from the local date of `fromSec` to that of `toSec` (Unix seconds).
+  static std::int64_t daysBetween(std::int64_t fromSec, std::int64_t toSec);
+
+  // Kind reference of a news item, "@ui.news_type_" and the kind.
+  static std::string getNewsType(int kind);
+};
