@@ -6,6 +6,7 @@
 
 #include "kx/proxy/type/ActorStatus.h"
 #include "kx/proxy/util/IntRange.h"
+#include "kx/util/AppUtil.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int ActorUtil::getStatus(const ActorVO& actor, std::int64_t deviceMs) {
 }
 
 std::string ActorUtil::getActorStatus(const ActorVO& actor, std::int64_t deviceMs) {
-  return "@ui.status_" + std::to_string(getStatus(actor, deviceMs));
+  return AppUtil::getLang("@ui.status_" + std::to_string(getStatus(actor, deviceMs)));
 }
 
 double ActorUtil::getUpgradeExp(const ActorVO& actor) {

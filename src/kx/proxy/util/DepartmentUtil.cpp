@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "kx/proxy/util/IntRange.h"
+#include "kx/util/AppUtil.h"
 
-std::string DepartmentUtil::getName(int departmentId) { return "@ui.department" + std::to_string(departmentId); }
+std::string DepartmentUtil::getName(int departmentId) { return AppUtil::getLang("@ui.department" + std::to_string(departmentId)); }
 
 int DepartmentUtil::storedLevel(const PlayerVO& p, int id) {
   switch (id) {

@@ -16,7 +16,7 @@ class DepartmentUtil {
   static constexpr int STAR = 4;
   static constexpr int HRD = 5;
 
-  // Name reference of department 1 to 5.
+  // Name of department 1 to 5.
   static std::string getName(int departmentId);
 
   // Effective level of department 1 to 5; 0 for another id.

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "kx/util/AppUtil.h"
+
 namespace {
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -51,4 +53,11 @@ NewsUtil::GameDate NewsUtil::getDate(std::int64_t serverMs, int monthsBack) {
 
 std::string NewsUtil::monthText(int month) { return (month < 10 ? "0" : "") + std::to_string(month); }
 
-std::string NewsUtil::getNewsType(int kind) { return "@ui.news_type_" + std::to_string(kind); }
+std::string NewsUtil::getTime(std::int64_t serverMs) { return getStartTime(0, serverMs); }
+
+std::string NewsUtil::getStartTime(int monthsBack, std::int64_t serverMs) {
+  const GameDate d = getDate(serverMs, monthsBack);
+  return AppUtil::getLang("@ui.year_tip", {rt::Value(d.year), rt::Value(monthText(d.month))});
+}
+
+std::string NewsUtil::getNewsType(int kind) { return AppUtil::getLang("@ui.news_type_" + std::to_string(kind)); }

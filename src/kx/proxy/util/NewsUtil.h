@@ -30,6 +30,10 @@ class NewsUtil {
   // Calendar days from the local date of `fromSec` to that of `toSec` (Unix seconds).
   static std::int64_t daysBetween(std::int64_t fromSec, std::int64_t toSec);
 
-  // Kind reference of a news item, "@ui.news_type_" and the kind.
+  // The game date text now, and `monthsBack` game months before now.
+  static std::string getTime(std::int64_t serverMs);
+  static std::string getStartTime(int monthsBack, std::int64_t serverMs);
+
+  // Kind text of a news item.
   static std::string getNewsType(int kind);
 };

@@ -1,6 +1,7 @@
 #include "kx/proxy/util/SearcherUtil.h"
 
 #include "kx/proxy/type/SearcherStatus.h"
+#include "kx/util/AppUtil.h"
 
 namespace {
 std::int64_t talentSum(const SearcherVO& s) {
@@ -14,7 +15,7 @@ int SearcherUtil::getStatus(const SearcherVO& s, std::int64_t serverMs) {
 }
 
 std::string SearcherUtil::getStatusName(const SearcherVO& s, std::int64_t serverMs) {
-  return "@ui.status_" + std::to_string(getStatus(s, serverMs));
+  return AppUtil::getLang("@ui.status_" + std::to_string(getStatus(s, serverMs)));
 }
 
 const std::shared_ptr<SearcherVO>& SearcherUtil::top(const std::shared_ptr<SearcherVO>& a,
