@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kx/proxy/VOList.h"
+#include "kx/proxy/vo/ActorDB.h"
 #include "kx/proxy/vo/ActorVO.h"
 #include "kx/proxy/vo/DepartmentVO.h"
 #include "kx/proxy/vo/DirectorVO.h"
@@ -84,6 +85,8 @@ class UserProxy {
   std::vector<rt::Value> talkList;
   VOList<NewsVO> newsList;
   VOList<FilmBroadcastSellVO> playbroadcastList;
+  // Epic actors the pub offers that the company does not own.
+  std::vector<ActorDB> searchableEpicList;
   VOList<ResultVO> resultList;
 
   // Sets the counters from the block's "update_op" map; other keys are skipped.

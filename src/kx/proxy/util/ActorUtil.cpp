@@ -74,6 +74,30 @@ double ActorUtil::getcompletion(const ActorVO& a, int k) {
   return value;
 }
 
+int ActorUtil::talentOf(const ActorVO& a, int k) {
+  switch (k) {
+    case 1: return a.talent1;
+    case 2: return a.talent2;
+    case 3: return a.talent3;
+    case 4: return a.talent4;
+  }
+  return 0;
+}
+
+int ActorUtil::proficiencyOf(const ActorVO& a, int k) {
+  switch (k) {
+    case 1: return a.proficiency1;
+    case 2: return a.proficiency2;
+    case 3: return a.proficiency3;
+    case 4: return a.proficiency4;
+  }
+  return 0;
+}
+
+int ActorUtil::cutBonus(double bonus) { return kxrange::cutInt(bonus); }
+
+int ActorUtil::withBonus(int value, int bonus) { return kxrange::clampInt(std::int64_t{value} * (1 + std::int64_t{bonus})); }
+
 int ActorUtil::actorStar(double meanTalent, double growth) {
   if (!(meanTalent > 0) || !(growth > 0)) return 1;
   const int talentBand = bandOf(meanTalent, kTalentBands, 0);

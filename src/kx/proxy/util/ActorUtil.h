@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "kx/proxy/util/TableRows.h"
+#include "kx/proxy/vo/ActorTalentDB.h"
 #include "kx/proxy/vo/ActorVO.h"
+#include "kx/proxy/vo/TableText.h"
 
 class ActorUtil {
  public:
@@ -29,6 +33,59 @@ class ActorUtil {
   static double getcompletion3(const ActorVO& actor) { return getcompletion(actor, 3); }
   static double getcompletion4(const ActorVO& actor) { return getcompletion(actor, 4); }
 
+  // Bonus kinds of special talents: 1 to 4 the talents, 12 the proficiencies.
+  static constexpr int PROFICIENCY_BONUS = 12;
+
+  // The row of table actor_talent with this talent_id, or null.
+  template <class Table>
+  static const ActorTalentDB* actorTalent(int talentId, const Table& talents) {
+    return tablerows::findKeyed(talents, &ActorTalentDB::talent_id, talentId);
+  }
+
+  // The largest bonus of `kind` among the actor's special talents, cut to an integer (so a
+  // bonus below 1 counts as none); 0 when none gives one. Ids without a row are passed over.
+  template <class Table>
+  static int talent_add(const ActorVO& actor, int kind, const Table& talents) {
+    bool found = false;
+    double best = 0;
+    for (std::string_view piece : tabletext::split(actor.talent, ',')) {
+      const ActorTalentDB* t = actorTalent(tabletext::toInt(piece), talents);
+      if (!t) continue;
+      const std::pair<int, double> slots[] = {{t->add_1_type, t->add_1_value}, {t->add_2_type, t->add_2_value},
+                                              {t->add_3_type, t->add_3_value}, {t->add_4_type, t->add_4_value}};
+      for (const auto& [type, value] : slots)
+        if (type == kind && (!found || value > best)) {
+          best = value;
+          found = true;
+        }
+    }
+    return cutBonus(best);
+  }
+
+  // Talent k (1 to 4) with the bonus of the special talents, cut to an integer.
+  template <class Table>
+  static int get_talent(const ActorVO& actor, int k, const Table& talents) {
+    return withBonus(talentOf(actor, k), talent_add(actor, k, talents));
+  }
+
+  // Proficiency of kind k with the proficiency bonus; 0 for an actor not yet owned.
+  template <class Table>
+  static double getProficiency(const ActorVO& actor, int k, const Table& talents) {
+    if (actor.actor_sn == 0) return 0;
+    return proficiencyOf(actor, k) * (1.0 + talent_add(actor, PROFICIENCY_BONUS, talents));
+  }
+  template <class Table>
+  static double getProficiency1(const ActorVO& a, const Table& t) { return getProficiency(a, 1, t); }
+  template <class Table>
+  static double getProficiency2(const ActorVO& a, const Table& t) { return getProficiency(a, 2, t); }
+  template <class Table>
+  static double getProficiency3(const ActorVO& a, const Table& t) { return getProficiency(a, 3, t); }
+  template <class Table>
+  static double getProficiency4(const ActorVO& a, const Table& t) { return getProficiency(a, 4, t); }
+
+  static int talentOf(const ActorVO& actor, int k);
+  static int proficiencyOf(const ActorVO& actor, int k);
+
   // Stars 0 to 9 from the mean talent and the growth of an actor or an actor table row.
   template <class R>
   static int getActorStar(const R& record) {
@@ -36,4 +93,8 @@ class ActorUtil {
     return actorStar(sum / 4, record.growth);
   }
   static int actorStar(double meanTalent, double growth);
+
+ private:
+  static int cutBonus(double bonus);
+  static int withBonus(int value, int bonus);
 };

@@ -49,7 +49,7 @@ double talentOf(const ActorVO& a, int k) {
 template <class T>
 std::shared_ptr<T> choose(int k, std::string_view grade, VOList<T>& list) {
   if (list.empty()) return nullptr;
-  if (grade != "C") {
+  if (grade != FilmUtil::PLAIN_GRADE) {
     if (k >= 1 && k <= 4)
       std::stable_sort(list.begin(), list.end(), [k](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
         return talentOf(*a, k) > talentOf(*b, k);

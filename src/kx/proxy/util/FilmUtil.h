@@ -8,12 +8,38 @@
 #include <string_view>
 
 #include "kx/proxy/VOList.h"
+#include "kx/proxy/util/TableRows.h"
 #include "kx/proxy/vo/ActorVO.h"
 #include "kx/proxy/vo/DirectorVO.h"
+#include "kx/proxy/vo/FilmSetDB.h"
+#include "kx/proxy/vo/FilmThemeDB.h"
+#include "kx/proxy/vo/FilmTypeDB.h"
 #include "kx/proxy/vo/ScenaristVO.h"
 
 class FilmUtil {
  public:
+  // Names of a film type and theme from tables film_type and film_theme; "" when none.
+  template <class Table>
+  static std::string getFilmType(int type, const Table& filmTypes) {
+    const FilmTypeDB* row = tablerows::findBy(filmTypes, &FilmTypeDB::film_type, type);
+    return row ? row->type_name : std::string();
+  }
+  template <class Table>
+  static std::string getFilmTheme(int theme, const Table& filmThemes) {
+    const FilmThemeDB* row = tablerows::findBy(filmThemes, &FilmThemeDB::film_theme, theme);
+    return row ? row->theme_name : std::string();
+  }
+  // The grade letter of a type-and-theme pair from table film_set; "C" when the pair has none.
+  template <class Table>
+  static std::string getFilmGroup(int type, int theme, const Table& filmSets) {
+    for (const auto& entry : filmSets) {
+      const FilmSetDB& row = tablerows::row(entry.second);
+      if (row.film_type == type && row.film_theme == theme) return row.set_ratings;
+    }
+    return PLAIN_GRADE;
+  }
+  static constexpr const char* PLAIN_GRADE = "C";
+
   // Stars 1 to 10 of a script score and of a film score.
   static int getscreenplayStar(int score);
   static int getfilmStar(int score);

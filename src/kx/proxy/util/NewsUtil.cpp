@@ -51,7 +51,11 @@ NewsUtil::GameDate NewsUtil::getDate(std::int64_t serverMs, int monthsBack) {
   return dateOfDay(std::int64_t{getStartGameDay(serverMs)} - monthsBack);
 }
 
-std::string NewsUtil::monthText(int month) { return (month < 10 ? "0" : "") + std::to_string(month); }
+std::string NewsUtil::monthText(int month) {
+  std::string text = std::to_string(month);
+  if (month >= 0 && month < 10) text.insert(text.begin(), '0');
+  return text;
+}
 
 std::string NewsUtil::getTime(std::int64_t serverMs) { return getStartTime(0, serverMs); }
 

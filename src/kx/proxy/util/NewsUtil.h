@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "kx/proxy/util/TableRows.h"
+#include "kx/proxy/vo/CityDB.h"
+#include "kx/proxy/vo/FilmTypeDB.h"
+
 class NewsUtil {
  public:
   // The server's opening time in Unix seconds; 0 until the start-of-game reply sets it.
@@ -33,6 +37,23 @@ class NewsUtil {
   // The game date text now, and `monthsBack` game months before now.
   static std::string getTime(std::int64_t serverMs);
   static std::string getStartTime(int monthsBack, std::int64_t serverMs);
+
+  // The text for a news placeholder: kind 2 a city's name, kind 4 a film type's name; ""
+  // otherwise or when no row matches.
+  static constexpr int PARAM_CITY = 2;
+  static constexpr int PARAM_FILM_TYPE = 4;
+  template <class Cities, class FilmTypes>
+  static std::string param(int kind, int value, const Cities& cities, const FilmTypes& filmTypes) {
+    if (kind == PARAM_CITY) {
+      const CityDB* row = tablerows::findKeyed(cities, &CityDB::city_id, value);
+      return row ? row->city_name : std::string();
+    }
+    if (kind == PARAM_FILM_TYPE) {
+      const FilmTypeDB* row = tablerows::findBy(filmTypes, &FilmTypeDB::film_type, value);
+      return row ? row->type_name : std::string();
+    }
+    return {};
+  }
 
   // Kind text of a news item.
   static std::string getNewsType(int kind);

@@ -1,7 +1,13 @@
 #include "kx/proxy/util/QuestUtil.h"
 
+#include "kx/util/AppUtil.h"
+
 namespace {
 constexpr int kSubmitted = 2;
+}
+
+std::string QuestUtil::statusText(int status) {
+  return AppUtil::getLang("@ui.tast_status_" + std::to_string(status));
 }
 
 bool QuestUtil::newGuide(const VOList<QuestVO>& quests) {
