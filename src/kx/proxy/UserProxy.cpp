@@ -49,8 +49,10 @@ int plus(int a, int b) { return kxrange::clampInt(std::int64_t{a} + b); }
 
 }  // namespace
 
-UserProxy::UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock) : deviceClock_(&deviceClock) {
-  rt::copyFields(playerInfo, userVO_);
+UserProxy::UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock)
+    : rt::Proxy(NAME), userVO_(std::make_shared<UserVO>()), deviceClock_(&deviceClock) {
+  rt::copyFields(playerInfo, *userVO_);
+  setData(rt::Any(userVO_));
   rt::copyFields(playerInfo, playerVO);
 }
 
@@ -63,6 +65,7 @@ void UserProxy::op(const rt::Value& block) {
         break;
       }
   });
+  sendNotification(LEFT_SHOW_INFO);
 }
 
 int UserProxy::presidentLevel() const { return DepartmentUtil::presidentLevel(playerVO, deviceClock_->wallMs()); }

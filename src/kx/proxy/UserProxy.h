@@ -30,10 +30,13 @@
 #include "kx/proxy/vo/WorkVO.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Value.h"
+#include "runtime/mvc/Proxy.h"
 
-class UserProxy {
+class UserProxy : public rt::Proxy {
  public:
   static constexpr const char* NAME = "UserProxy";
+  // Sent by op, on which the top bar shows its quota summary again.
+  static constexpr const char* LEFT_SHOW_INFO = "UIBaseControl.LEFT_SHOW_INFO";
 
   // A running timed process of the countdown panel.
   using Trigger = std::variant<std::shared_ptr<FilmVO>, std::shared_ptr<FilmProduceVO>, std::shared_ptr<WorkVO>,
@@ -44,12 +47,13 @@ class UserProxy {
   // Positions in buyNumber().
   enum BuyIndex : std::size_t { BUY_FILM, BUY_WORK, BUY_HDCD };
 
-  // Both records are filled from the player-info reply; counters start at 0, lists empty.
+  // Both records are filled from the player-info reply; the account record is the proxy's
+  // data. Counters start at 0, lists empty.
   // Department levels read `deviceClock`'s wall time.
   explicit UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock = rt::SystemClock::instance());
 
-  UserVO& userVO() { return userVO_; }
-  const UserVO& userVO() const { return userVO_; }
+  UserVO& userVO() { return *userVO_; }
+  const UserVO& userVO() const { return *userVO_; }
   PlayerVO playerVO;
 
   // Usage counters of the game month (keys "2" to "17" of op).
@@ -89,7 +93,8 @@ class UserProxy {
   std::vector<ActorDB> searchableEpicList;
   VOList<ResultVO> resultList;
 
-  // Sets the counters from the block's "update_op" map; other keys are skipped.
+  // Sets the counters from the block's "update_op" map (other keys are skipped), then always
+  // sends LEFT_SHOW_INFO.
   void op(const rt::Value& block);
 
   // [films, jobs, placements, directors, scenarists, actors, scouts] by the president's office
@@ -118,6 +123,6 @@ class UserProxy {
   int presidentLevel() const;
   int productLevel() const;
 
-  UserVO userVO_;
+  std::shared_ptr<UserVO> userVO_;
   const rt::Clock* deviceClock_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "runtime/mvc/Facade.h"
 
 using fixture::make;
 using fixture::obj;
@@ -39,6 +40,33 @@ TEST_F(UserProxyTest, OpSetsOnlyTheCountersItNames) {
   proxy.op(obj({{"update_player", obj({})}}));
   proxy.op(rt::Value());
   EXPECT_EQ(proxy.filmCon, 3);
+}
+
+namespace {
+struct Listener : rt::Mediator {
+  Listener() : rt::Mediator("Listener") {}
+  std::vector<std::string> listNotificationInterests() const override { return {UserProxy::LEFT_SHOW_INFO}; }
+  void handleNotification(const rt::Notification&) override { ++heard; }
+  int heard = 0;
+};
+}  // namespace
+
+TEST(UserProxyNotes, OpAlwaysAsksTheTopBarToRefreshOnce) {
+  rt::ManualClock device;
+  rt::Facade facade;
+  auto proxy = std::make_shared<UserProxy>(obj({{"player_id", 7}}), device);
+  auto listener = std::make_shared<Listener>();
+  facade.registerProxy(proxy);
+  facade.registerMediator(listener);
+  ASSERT_EQ(facade.retrieveProxyAs<UserProxy>("UserProxy"), proxy);
+  EXPECT_EQ(proxy->getData().get<UserVO>()->player_id, 7);
+
+  proxy->op(obj({{"update_op", obj({{"2", 3}, {"1", 9}, {"17", 1}})}}));
+  EXPECT_EQ(listener->heard, 1);
+  proxy->op(obj({}));
+  proxy->op(rt::Value());
+  EXPECT_EQ(listener->heard, 3);
+  EXPECT_EQ(proxy->filmCon, 3);
 }
 
 TEST_F(UserProxyTest, EveryCounterKeyReachesItsField) {
