@@ -1,0 +1,294 @@
+#include "runtime/amf/Amf3Reader.h"
+
+#include "runtime/amf/Amf3.h"
+#include "runtime/amf/AmfError.h"
+
+namespace rt {
+
+namespace {
+
+enum Marker : std::uint8_t {
+  kUndefined = 0x00,
+  kNull = 0x01,
+  kFalse = 0x02,
+  kTrue = 0x03,
+  kInteger = 0x04,
+  kDouble = 0x05,
+  kString = 0x06,
+  kXmlDoc = 0x07,
+  kDate = 0x08,
+  kArray = 0x09,
+  kObject = 0x0A,
+  kXml = 0x0B,
+  kByteArray = 0x0C,
+  kVectorInt = 0x0D,
+  kVectorUint = 0x0E,
+  kVectorDouble = 0x0F,
+  kVectorObject = 0x10,
+  kDictionary = 0x11,
+};
+
+}  // namespace
+
+class Amf3Reader::Depth {
+ public:
+  explicit Depth(Amf3Reader& r) : r_(r) {
+    if (++r_.depth_ > r_.options_.maxDepth) r_.in_.fail("nesting too deep");
+  }
+  ~Depth() { --r_.depth_; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+
+ private:
+  Amf3Reader& r_;
+};
+
+Amf3Reader::Amf3Reader(AmfInput& in, const DecodeOptions& options)
+    : in_(in), options_(options), externals_(options.externals ? *options.externals : ExternalRegistry::standard()) {}
+
+void Amf3Reader::reset() {
+  strings_.clear();
+  objects_.clear();
+  slots_.clear();
+  traits_.clear();
+}
+
+void Amf3Reader::discard() {
+  for (const Value& v : objects_) releaseGraph(v);
+  reset();
+}
+
+std::uint32_t Amf3Reader::readU29() {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 3; ++i) {
+    std::uint8_t b = in_.readU8();
+    v = v << 7 | (b & 0x7F);
+    if (!(b & 0x80)) return v;
+  }
+  return v << 8 | in_.readU8();
+}
+
+std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
+  if (!(header & 1)) {
+    std::uint32_t index = header >> 1;
+    if (index >= strings_.size()) in_.fail("string reference " + std::to_string(index) + " out of range");
+    return strings_[index];
+  }
+  std::uint32_t length = header >> 1;
+  if (length == 0) return {};  // the empty string is never a table entry
+  strings_.push_back(in_.readUtf8(length));
+  return strings_.back();
+}
+
+std::string Amf3Reader::readString() { return readStringAfterHeader(readU29()); }
+
+std::size_t Amf3Reader::addObject(Value v) {
+  objects_.push_back(std::move(v));
+  slots_.push_back(Slot::Open);
+  return objects_.size() - 1;
+}
+
+Value Amf3Reader::reference(std::uint32_t index) {
+  if (index >= objects_.size()) in_.fail("object reference " + std::to_string(index) + " out of range");
+  if (slots_[index] == Slot::Pending) in_.fail("reference into an externalizable object being read");
+  if (slots_[index] == Slot::Open) {
+    if (!options_.allowCycles) in_.fail("cyclic reference");
+    sawCycle_ = true;
+  }
+  return objects_[index];
+}
+
+Value Amf3Reader::readValue() {
+  std::uint8_t marker = in_.readU8();
+  switch (marker) {
+    case kUndefined: return {};
+    case kNull: return Value::null();
+    case kFalse: return false;
+    case kTrue: return true;
+    case kInteger: {
+      std::uint32_t u = readU29();
+      // Sign-extend the 29 bits.
+      auto i = static_cast<std::int32_t>(u << 3) >> 3;
+      return Value(static_cast<int>(i));
+    }
+    case kDouble: return in_.readDouble();
+    case kString: return readString();
+    case kXmlDoc: return readXml(true);
+    case kDate: return readDate();
+    case kArray: return readArray();
+    case kObject: return readObject();
+    case kXml: return readXml(false);
+    case kByteArray: return readBytes();
+    case kVectorInt:
+    case kVectorUint:
+    case kVectorDouble:
+    case kVectorObject: return readVector(marker);
+    case kDictionary: return readDictionary();
+    default: in_.fail("unknown AMF3 marker " + std::to_string(marker));
+  }
+}
+
+Value Amf3Reader::readDate() {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Value v(Date{in_.readDouble()});
+  slots_.push_back(Slot::Done);
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readXml(bool document) {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Value v(Xml{in_.readUtf8(header >> 1), document});
+  slots_.push_back(Slot::Done);
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readBytes() {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  std::string_view raw = in_.readBytes(header >> 1);
+  auto b = std::make_shared<ByteArray>();
+  b->bytes.assign(raw.begin(), raw.end());
+  Value v(std::move(b));
+  slots_.push_back(Slot::Done);
+  objects_.push_back(v);
+  return v;
+}
+
+Value Amf3Reader::readArray() {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Depth depth(*this);
+  std::uint32_t denseCount = header >> 1;
+  auto a = std::make_shared<Array>();
+  Array& array = *a;
+  std::size_t slot = addObject(Value(std::move(a)));
+  while (true) {
+    std::string key = readString();
+    if (key.empty()) break;
+    Value v = readValue();
+    array.assoc.emplace_back(std::move(key), std::move(v));
+  }
+  in_.requireItems(denseCount, 1);
+  for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.push_back(readValue());
+  slots_[slot] = Slot::Done;
+  return objects_[slot];
+}
+
+const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+  if (!(header & 2)) {
+    std::uint32_t index = header >> 2;
+    if (index >= traits_.size()) in_.fail("traits reference " + std::to_string(index) + " out of range");
+    return traits_[index];
+  }
+  Traits t;
+  t.externalizable = header & 4;
+  t.dynamic = header & 8;
+  std::uint32_t sealedCount = header >> 4;
+  t.className = readString();
+  if (!t.externalizable) {
+    in_.requireItems(sealedCount, 2);  // each name takes a byte, each member's value another
+    for (std::uint32_t i = 0; i < sealedCount; ++i) t.sealed.push_back(readString());
+  }
+  traits_.push_back(std::move(t));
+  return traits_.back();
+}
+
+Value Amf3Reader::readObject() {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Depth depth(*this);
+  // Copy: reading members may add traits and move the table.
+  Traits traits = readTraits(header);
+  if (traits.externalizable) {
+    const ExternalRegistry::Reader* reader = externals_.reader(traits.className);
+    if (!reader) in_.fail("unknown externalizable class \"" + traits.className + "\"");
+    std::size_t slot = objects_.size();
+    objects_.emplace_back();
+    slots_.push_back(Slot::Pending);
+    Value v = (*reader)(*this);
+    objects_[slot] = v;
+    slots_[slot] = Slot::Done;
+    return v;
+  }
+  auto o = std::make_shared<Object>();
+  Object& object = *o;
+  object.className = std::move(traits.className);
+  object.dynamic = traits.dynamic;
+  std::size_t slot = addObject(Value(std::move(o)));
+  for (const std::string& name : traits.sealed) {
+    Value v = readValue();
+    object.members.emplace_back(name, std::move(v));
+  }
+  object.sealedNames = std::move(traits.sealed);
+  if (object.dynamic) {
+    while (true) {
+      std::string key = readString();
+      if (key.empty()) break;
+      Value v = readValue();
+      object.members.emplace_back(std::move(key), std::move(v));
+    }
+  }
+  slots_[slot] = Slot::Done;
+  return objects_[slot];
+}
+
+Value Amf3Reader::readDictionary() {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Depth depth(*this);
+  std::uint32_t count = header >> 1;
+  auto d = std::make_shared<Dictionary>();
+  Dictionary& dict = *d;
+  std::size_t slot = addObject(Value(std::move(d)));
+  dict.weakKeys = in_.readU8() != 0;
+  in_.requireItems(count, 2);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    Value key = readValue();
+    Value v = readValue();
+    dict.entries.emplace_back(std::move(key), std::move(v));
+  }
+  slots_[slot] = Slot::Done;
+  return objects_[slot];
+}
+
+Value Amf3Reader::readVector(std::uint8_t marker) {
+  std::uint32_t header = readU29();
+  if (!(header & 1)) return reference(header >> 1);
+  Depth depth(*this);
+  std::uint32_t count = header >> 1;
+  auto vec = std::make_shared<Vector>();
+  Vector& v = *vec;
+  std::size_t slot = addObject(Value(std::move(vec)));
+  v.fixed = in_.readU8() != 0;
+  switch (marker) {
+    case kVectorInt:
+      v.kind = Vector::Kind::Int;
+      in_.requireItems(count, 4);
+      for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(static_cast<int>(static_cast<std::int32_t>(in_.readU32())));
+      break;
+    case kVectorUint:
+      v.kind = Vector::Kind::Uint;
+      in_.requireItems(count, 4);
+      for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(static_cast<std::int64_t>(in_.readU32()));
+      break;
+    case kVectorDouble:
+      v.kind = Vector::Kind::Double;
+      in_.requireItems(count, 8);
+      for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(in_.readDouble());
+      break;
+    default:
+      v.kind = Vector::Kind::Object;
+      v.typeName = readString();
+      in_.requireItems(count, 1);
+      for (std::uint32_t i = 0; i < count; ++i) v.items.push_back(readValue());
+      break;
+  }
+  slots_[slot] = Slot::Done;
+  return objects_[slot];
+}
+
+}  // namespace rt

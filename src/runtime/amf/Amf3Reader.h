@@ -1,0 +1,75 @@
+#pragma once
+// AMF3 decoding into rt::Value, with the three reference tables of one stream. Complex values
+// enter the object table before their members are read, so references to an enclosing value
+// (cycles) resolve to the same shared object.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/amf/AmfInput.h"
+#include "runtime/amf/ExternalRegistry.h"
+#include "runtime/core/Value.h"
+
+namespace rt {
+
+struct DecodeOptions {
+  const ExternalRegistry* externals = nullptr;  // null: ExternalRegistry::standard()
+  int maxDepth = 256;                           // nesting of complex values
+  // A reference back into a value still being read makes a cycle; shared pointers cannot
+  // free such a graph by themselves (see releaseGraph). Callers that hand graphs on to code
+  // that will not release them refuse cycles instead.
+  bool allowCycles = true;
+};
+
+class Amf3Reader {
+ public:
+  Amf3Reader(AmfInput& in, const DecodeOptions& options);
+
+  Value readValue();
+  // Primitives for externalizable bodies.
+  std::uint32_t readU29();
+  AmfInput& input() { return in_; }
+
+  // Empties the reference tables (a new AMF3 stream).
+  void reset();
+  // After a failure: frees whatever was read so far, cycles included.
+  void discard();
+  // Whether any value read so far referred back into a value still being read.
+  bool sawCycle() const { return sawCycle_; }
+
+ private:
+  struct Traits {
+    std::string className;
+    bool externalizable = false;
+    bool dynamic = false;
+    std::vector<std::string> sealed;
+  };
+  class Depth;
+
+  std::string readString();
+  std::string readStringAfterHeader(std::uint32_t header);
+  Value reference(std::uint32_t index);
+  std::size_t addObject(Value v);
+  Value readDate();
+  Value readXml(bool document);
+  Value readArray();
+  Value readObject();
+  Value readBytes();
+  Value readDictionary();
+  Value readVector(std::uint8_t marker);
+  const Traits& readTraits(std::uint32_t header);
+
+  AmfInput& in_;
+  DecodeOptions options_;
+  const ExternalRegistry& externals_;
+  std::vector<std::string> strings_;
+  std::vector<Value> objects_;
+  enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
+  std::vector<Slot> slots_;                                 // parallel to objects_
+  std::vector<Traits> traits_;
+  int depth_ = 0;
+  bool sawCycle_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,118 @@
+#include "runtime/amf/AmfInput.h"
+
+#include <bit>
+#include <cstring>
+
+#include "runtime/amf/AmfError.h"
+
+namespace rt {
+
+void AmfInput::fail(const std::string& what) const {
+  throw AmfError(what + " at byte " + std::to_string(pos_));
+}
+
+void AmfInput::need(std::size_t n) const {
+  if (n > remaining()) fail("truncated data: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
+}
+
+void AmfInput::requireItems(std::uint64_t count, std::size_t minBytes) const {
+  if (count > remaining() / (minBytes ? minBytes : 1)) fail("count " + std::to_string(count) + " beyond the data");
+}
+
+std::uint8_t AmfInput::peekU8() const {
+  need(1);
+  return static_cast<std::uint8_t>(data_[pos_]);
+}
+
+std::uint8_t AmfInput::readU8() {
+  need(1);
+  return static_cast<std::uint8_t>(data_[pos_++]);
+}
+
+std::uint16_t AmfInput::readU16() {
+  need(2);
+  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
+  pos_ += 2;
+  return static_cast<std::uint16_t>(b[0] << 8 | b[1]);
+}
+
+std::uint32_t AmfInput::readU32() {
+  need(4);
+  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
+  pos_ += 4;
+  return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+}
+
+double AmfInput::readDouble() {
+  need(8);
+  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
+  pos_ += 8;
+  std::uint64_t u = 0;
+  for (int i = 0; i < 8; ++i) u = u << 8 | b[i];
+  return std::bit_cast<double>(u);
+}
+
+std::string_view AmfInput::readBytes(std::size_t n) {
+  need(n);
+  std::string_view s = data_.substr(pos_, n);
+  pos_ += n;
+  return s;
+}
+
+std::string AmfInput::readUtf8(std::size_t n) {
+  std::string_view raw = readBytes(n);
+  std::string out;
+  appendValidUtf8(out, raw);
+  return out;
+}
+
+namespace {
+
+// Checks the UTF-8 sequence starting at s[i]. Returns its length when valid; otherwise the
+// length of its longest valid start (at least 1) as a negative number, so that one broken
+// sequence becomes one replacement character. Overlong forms, surrogates and code points past
+// U+10FFFF are invalid.
+long sequenceAt(const unsigned char* s, std::size_t i, std::size_t n) {
+  unsigned char c = s[i];
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) len = 2;
+  else if (c == 0xE0) len = 3, lo = 0xA0;
+  else if (c >= 0xE1 && c <= 0xEC) len = 3;
+  else if (c == 0xED) len = 3, hi = 0x9F;
+  else if (c >= 0xEE && c <= 0xEF) len = 3;
+  else if (c == 0xF0) len = 4, lo = 0x90;
+  else if (c >= 0xF1 && c <= 0xF3) len = 4;
+  else if (c == 0xF4) len = 4, hi = 0x8F;
+  else return -1;
+  for (std::size_t k = 1; k < len; ++k) {
+    unsigned char a = k == 1 ? lo : 0x80, b = k == 1 ? hi : 0xBF;
+    if (i + k >= n || s[i + k] < a || s[i + k] > b) return -static_cast<long>(k);
+  }
+  return static_cast<long>(len);
+}
+
+}  // namespace
+
+void appendValidUtf8(std::string& out, std::string_view sv) {
+  auto s = reinterpret_cast<const unsigned char*>(sv.data());
+  std::size_t n = sv.size(), i = 0, start = 0;
+  while (i < n) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    long len = sequenceAt(s, i, n);
+    if (len > 0) {
+      i += static_cast<std::size_t>(len);
+      continue;
+    }
+    out.append(sv.data() + start, i - start);
+    out += "\xEF\xBF\xBD";
+    i += static_cast<std::size_t>(-len);
+    start = i;
+  }
+  out.append(sv.data() + start, n - start);
+}
+
+}  // namespace rt

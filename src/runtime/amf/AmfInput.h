@@ -1,0 +1,46 @@
+#pragma once
+// A bounded big-endian reader over bytes that came from outside. Every read checks the
+// remaining length first and throws AmfError with the offset instead of running past the end.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class AmfInput {
+ public:
+  explicit AmfInput(std::string_view bytes) : data_(bytes) {}
+
+  std::size_t offset() const { return pos_; }
+  std::size_t remaining() const { return data_.size() - pos_; }
+  bool atEnd() const { return pos_ == data_.size(); }
+
+  std::uint8_t peekU8() const;
+  std::uint8_t readU8();
+  std::uint16_t readU16();
+  std::int16_t readS16() { return static_cast<std::int16_t>(readU16()); }
+  std::uint32_t readU32();
+  double readDouble();
+  // Raw bytes; the view stays valid as long as the underlying data.
+  std::string_view readBytes(std::size_t n);
+  // UTF-8 text of n bytes. Invalid sequences become U+FFFD: servers cut multi-byte texts
+  // mid-character often enough that refusing the whole reply would be worse.
+  std::string readUtf8(std::size_t n);
+  // Throws unless `count` items of at least `minBytes` each can still follow, so that a huge
+  // count from the wire fails at once instead of after a long loop.
+  void requireItems(std::uint64_t count, std::size_t minBytes) const;
+
+  [[noreturn]] void fail(const std::string& what) const;
+
+ private:
+  void need(std::size_t n) const;
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+// Appends `s` to `out`, replacing each invalid UTF-8 sequence by U+FFFD.
+void appendValidUtf8(std::string& out, std::string_view s);
+
+}  // namespace rt

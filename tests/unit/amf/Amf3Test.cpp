@@ -1,0 +1,158 @@
+// Hand-made AMF3 streams: the encodings the corpus does not pin down, and bad input, which
+// must give an error value and never a crash, a hang or a huge allocation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/amf/Amf3.h"
+
+namespace rt {
+namespace {
+
+std::string bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST(Amf3, IntegersOutsideTwentyNineBitsTravelAsDoubles) {
+  struct Case {
+    std::int64_t value;
+    bool asInt;
+  };
+  for (Case c : {Case{0, true}, Case{127, true}, Case{128, true}, Case{16383, true}, Case{16384, true},
+                 Case{268435455, true}, Case{-268435456, true}, Case{-1, true}, Case{268435456, false},
+                 Case{-268435457, false}, Case{2147483647, false}, Case{4294967295LL, false}}) {
+    std::string enc = encodeAmf3(Value(c.value));
+    EXPECT_EQ(enc[0] == 0x04, c.asInt) << c.value;
+    AmfResult<Value> back = decodeAmf3(enc);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back->toNumber(), static_cast<double>(c.value)) << c.value;
+    EXPECT_EQ(back->isInt(), c.asInt) << c.value;
+  }
+}
+
+TEST(Amf3, RoundTripKeepsStructureAndIdentity) {
+  Value shared = Value::object("kx.Record");
+  shared.asObject()->dynamic = false;
+  shared.asObject()->sealedNames = {"id", "name"};
+  shared.set("id", 7);
+  shared.set("name", "张三");
+  auto dict = std::make_shared<Dictionary>();
+  dict->entries.emplace_back(shared, "by object");
+  dict->entries.emplace_back(Value(1), "by int");
+  auto vec = std::make_shared<Vector>();
+  vec->kind = Vector::Kind::Object;
+  vec->typeName = "kx.Record";
+  vec->items = {shared, Value::null()};
+  Value root = Value::array({shared, shared, Value(dict), Value(vec), Date{1.5e12}, Xml{"<a/>", false}});
+  root.set("key", "value");
+  root.set("nan", std::nan(""));
+
+  AmfResult<Value> back = decodeAmf3(encodeAmf3(root));
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(back->at(0), shared);
+  EXPECT_TRUE(back->at(0).same(back->at(1)));
+  EXPECT_TRUE(back->at(0).same(back->at(2).asDict()->entries[0].first));
+  EXPECT_TRUE(back->at(0).same(back->at(3).at(0)));
+  EXPECT_EQ(back->get("key").toString(), "value");
+  EXPECT_TRUE(std::isnan(back->get("nan").toNumber()));
+  EXPECT_EQ(back->at(4), Value(Date{1.5e12}));
+}
+
+TEST(Amf3, CyclesDecodeToOneGraphAndCanBeRefused) {
+  Value root = Value::object();
+  Value child = Value::object();
+  child.set("parent", root);
+  root.set("child", child);
+  std::string enc = encodeAmf3(root);
+  releaseGraph(root);
+
+  AmfResult<Value> back = decodeAmf3(enc);
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_TRUE(back->get("child").get("parent").same(*back));
+  releaseGraph(*back);
+
+  DecodeOptions strict;
+  strict.allowCycles = false;
+  AmfResult<Value> refused = decodeAmf3(enc, strict);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().find("cyclic"), std::string::npos) << refused.error();
+}
+
+TEST(Amf3, InvalidUtf8BecomesReplacementCharacters) {
+  struct Case {
+    std::string in, out;
+  };
+  for (const Case& c : {Case{"ok", "ok"}, Case{"\xe4\xb8\xad", "\xe4\xb8\xad"},
+                        Case{"a\xe4\xb8", "a\xef\xbf\xbd"},                // cut mid-character
+                        Case{"\xe4\xb8x", "\xef\xbf\xbdx"},                // one replacement per broken start
+                        Case{"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},      // overlong
+                        Case{"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
+                        Case{"\xff", "\xef\xbf\xbd"}, Case{"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"}}) {
+    std::string enc = bytes({0x06, static_cast<int>(c.in.size() * 2 + 1)}) + c.in;
+    AmfResult<Value> v = decodeAmf3(enc);
+    ASSERT_TRUE(v.ok()) << v.error();
+    EXPECT_EQ(v->toString(), c.out);
+  }
+}
+
+TEST(Amf3, MalformedInputIsAnErrorValue) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += bytes({0x09, 0x03, 0x01});  // arrays of one array...
+  struct Case {
+    const char* name;
+    std::string in;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"unknown marker", bytes({0x12})},
+      {"truncated integer", bytes({0x04, 0x81})},
+      {"truncated double", bytes({0x05, 0x40, 0x09})},
+      {"string longer than the data", bytes({0x06, 0x0B, 'a'})},
+      {"string reference out of range", bytes({0x06, 0x00})},
+      {"object reference out of range", bytes({0x09, 0x02})},
+      {"traits reference out of range", bytes({0x0A, 0x01})},
+      {"huge dense count", bytes({0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x01})},
+      {"huge sealed count", bytes({0x0A, 0xFF, 0xFF, 0xFF, 0xF3, 0x01})},
+      {"huge vector", bytes({0x0F, 0xFF, 0xFF, 0xFF, 0xFF, 0x00})},
+      {"huge dictionary", bytes({0x11, 0xFF, 0xFF, 0xFF, 0xFF, 0x00})},
+      {"byte array beyond the data", bytes({0x0C, 0x09, 1, 2})},
+      {"unterminated dynamic object", bytes({0x0A, 0x0B, 0x01, 0x03, 'k', 0x04, 0x01})},
+      {"unknown externalizable", bytes({0x0A, 0x07, 0x07, 'a', '.', 'B'})},
+      {"reference into externalizable body", bytes({0x0A, 0x07, 0x43}) + "flex.messaging.io.ArrayCollection" + bytes({0x0A, 0x00})},
+      {"nesting too deep", deep},
+      {"trailing bytes", bytes({0x01, 0x01})},
+      {"missing dense items", bytes({0x09, 0x07, 0x01, 0x04, 0x01})},
+  };
+  for (const Case& c : cases) {
+    AmfResult<Value> v = decodeAmf3(c.in);
+    EXPECT_FALSE(v.ok()) << c.name;
+    EXPECT_FALSE(v.error().empty()) << c.name;
+  }
+}
+
+TEST(Amf3, EveryTruncationOfAValidStreamFails) {
+  Value record = Value::object("kx.Film");
+  record.set("film_sn", 12);
+  record.set("name", "电影");
+  record.set("list", Value::array({1.5, "x", Value::null()}));
+  std::string enc = encodeAmf3(Value::array({record, record}));
+  for (std::size_t n = 0; n < enc.size(); ++n) EXPECT_FALSE(decodeAmf3(enc.substr(0, n)).ok()) << n;
+  EXPECT_TRUE(decodeAmf3(enc).ok());
+}
+
+TEST(Amf3, TooDeepGraphsAreRefusedWhenEncoding) {
+  Value root = Value::array();
+  Value v = root;
+  for (int i = 0; i < 1000; ++i) {
+    Value next = Value::array();
+    v.push(next);
+    v = next;
+  }
+  EXPECT_THROW(encodeAmf3(root), AmfError);
+}
+
+}  // namespace
+}  // namespace rt
