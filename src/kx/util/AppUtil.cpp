@@ -1,12 +1,14 @@
 #include "kx/util/AppUtil.h"
 
+#include "kx/base/KXFacade.h"
 #include "kx/base/manage/ILoaderManager.h"
 #include "kx/util/Lang.h"
 #include "kx/util/VOUtil.h"
 #include "kx/util/VersionUtil.h"
 
+std::unique_ptr<KXFacade> AppUtil::facade;
 double AppUtil::scale = 1;
-AppUtil::Rect AppUtil::size;
+rt::Rect AppUtil::size{0, 0, 1024, 768};
 std::unique_ptr<ILoaderManager> AppUtil::load;
 std::unique_ptr<Lang> AppUtil::lang;
 std::unique_ptr<VersionUtil> AppUtil::version;
@@ -15,6 +17,7 @@ std::shared_ptr<DBUtil> AppUtil::db;
 std::shared_ptr<API> AppUtil::api;
 Config AppUtil::config;
 bool AppUtil::debug = false;
+rt::ServerClock AppUtil::severTime;
 
 std::string AppUtil::getLang(std::string_view text, const std::vector<rt::Value>& args) {
   if (!lang) return VOUtil::format(text, args);
@@ -24,4 +27,24 @@ std::string AppUtil::getLang(std::string_view text, const std::vector<rt::Value>
 std::string AppUtil::getVersion(std::string_view path) {
   if (!version) return std::string(path);
   return version->get(path);
+}
+
+void AppUtil::reset() {
+  // The facade first: its mediators may still reach the other services while they go.
+  facade.reset();
+  load.reset();
+  lang.reset();
+  version.reset();
+  AMF.reset();
+  db.reset();
+  api.reset();
+  config = Config{};
+  debug = false;
+  scale = 1;
+  severTime = rt::ServerClock();
+  size = rt::Rect{0, 0, 1024, 768};
+}
+
+void AppUtil::send(const std::string& name, rt::Any body, std::string type) {
+  if (facade) facade->sendNotification(name, std::move(body), std::move(type));
 }

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "kx/proxy/type/Config.h"
+#include "kx/util/DialogRecord.h"
+#include "runtime/core/Any.h"
 #include "runtime/core/Value.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/kit/ServerClock.h"
 
+class KXFacade;
 class Lang;
 class VersionUtil;
 class ILoaderManager;
@@ -19,15 +24,9 @@ class API;
 
 class AppUtil {
  public:
-  struct Rect {
-    double x = 0;
-    double y = 0;
-    double width = 1024;
-    double height = 768;
-  };
-
+  static std::unique_ptr<KXFacade> facade;  // read only; made by init
   static double scale;  // screen height / 768
-  static Rect size;     // the screen in landscape: width the longer side
+  static rt::Rect size;  // the screen in landscape: width the longer side; 1024x768 until measured
   static std::unique_ptr<ILoaderManager> load;
   static std::unique_ptr<Lang> lang;
   static std::unique_ptr<VersionUtil> version;
@@ -36,7 +35,20 @@ class AppUtil {
   static std::shared_ptr<API> api;         // the platform adapter, set by the edition
   static Config config;
   static bool debug;
+  static rt::ServerClock severTime;  // set from every game reply
 
+  // The first call stores the loader and the scale, makes the facade, starts it with the
+  // root view (the whole start-up runs inside) and then makes the empty language tables.
+  // Later calls do nothing.
+  static void init(rt::Any root, std::unique_ptr<ILoaderManager> loader, double scale = 1);
+  // Drops every shared service, so a process can start the client again (tests, hosts).
+  static void reset();
+
+  static void send(const std::string& name, rt::Any body = {}, std::string type = {});
+  // The shared dialog: a confirm with two buttons, or a message with one close button.
+  static void showConfirm(std::string content, DialogRecord::Handler rhand = {}, DialogRecord::Handler rhand2 = {},
+                          std::string btn1 = "@ui.tip_confirm", std::string btn2 = "@ui.tip_close");
+  static void showMsg(std::string content, DialogRecord::Handler rhand = {}, std::string btn3 = "@ui.tip_close3");
   // Resolves a text reference and fills its placeholders. Before the language tables exist
   // the text comes back as it is (formatted), never a crash.
   static std::string getLang(std::string_view text, const std::vector<rt::Value>& args = {});

@@ -5,6 +5,9 @@
 
 #include "kx/util/AppUtil.h"
 #include "kx/util/Lang.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/TextField.h"
 
 namespace {
 
@@ -134,4 +137,30 @@ bool VOUtil::looseEquals(const rt::Value& a, const rt::Value& b) {
     return a.toNumber() == b.toNumber();
   if (a.isNone() && b.isNone()) return true;
   return a == b;
+}
+
+void VOUtil::setFieldText(rt::TextField& field, std::string_view text) {
+  Lang::Shown shown = AppUtil::lang ? AppUtil::lang->show(text) : Lang{}.show(text);
+  if (shown.html) {
+    field.setHtmlText(std::move(shown.text));
+  } else {
+    field.setText(std::move(shown.text));
+  }
+}
+
+void VOUtil::setText(rt::SimpleButton& button, std::string_view text) {
+  for (const rt::DisplayObjectPtr& state : {button.upState(), button.overState(), button.downState()}) {
+    if (!state) continue;
+    if (auto* field = dynamic_cast<rt::TextField*>(state.get())) setFieldText(*field, text);
+    if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(state.get())) {
+      box->visitDescendants([&](const rt::DisplayObjectPtr& d) {
+        if (auto* f = dynamic_cast<rt::TextField*>(d.get())) setFieldText(*f, text);
+        return false;
+      });
+    }
+  }
+}
+
+void VOUtil::renewPlanBar(rt::MovieClip& clip, double value, double maximum) {
+  clip.gotoAndStop(planBarFrame(clip.totalFrames(), value, maximum));
 }

@@ -12,6 +12,12 @@
 #include "runtime/core/Value.h"
 #include "runtime/uipkg/Package.h"
 
+namespace rt {
+class MovieClip;
+class SimpleButton;
+class TextField;
+}  // namespace rt
+
 class VOUtil {
  public:
   // The UI package's file extension: a package sits beside its language file.
@@ -65,6 +71,12 @@ class VOUtil {
   static std::string getMemTip(std::string_view text, std::string_view colour = "#FFFF00");
   static std::string stringLine(const std::vector<std::string>& lines);
 
+  // The text rule of every control: the text resolved, shown as HTML when it contains
+  // "<html>", and outside text (Lang::plain) always plain. An empty text clears the field.
+  static void setFieldText(rt::TextField& field, std::string_view text);
+  // The text on every text field of the button's up, over and down pictures.
+  static void setText(rt::SimpleButton& button, std::string_view text);
+
   // --- dates ---
   // The next calendar day of `dateMs` at the given local time, in milliseconds.
   static double getTomorrow(double dateMs, int hour = 0, int minute = 0, int second = 0);
@@ -73,6 +85,7 @@ class VOUtil {
   // The frame a progress clip of `totalFrames` shows for value/maximum: at least 1, at most
   // the last frame.
   static int planBarFrame(int totalFrames, double value, double maximum);
+  static void renewPlanBar(rt::MovieClip& clip, double value, double maximum);
 
   // --- lists ---
   // Removes, from the last element to the first, every element whose field equals `value`.

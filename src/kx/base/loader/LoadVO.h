@@ -8,6 +8,9 @@
 #include "runtime/core/Value.h"
 
 class KXLoader;
+namespace rt {
+class BitmapData;
+}
 
 class LoadVO {
  public:
@@ -15,7 +18,8 @@ class LoadVO {
 
   std::string url;  // the requested path, without prefix or version: the cache key
   rt::Value data;   // text or bytes
-  std::shared_ptr<KXLoader> loader;  // pictures and UI packages: the loader with its content
+  std::shared_ptr<rt::BitmapData> bitmapData;  // pictures
+  std::shared_ptr<KXLoader> loader;            // UI packages: the loader with its content
 
   rt::ByteArray* byteArray() const { return data.asBytes(); }
   // The resource as text: bytes are inflated first when they are zlib data (in place, so

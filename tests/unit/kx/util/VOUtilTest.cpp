@@ -6,6 +6,10 @@
 #include <ctime>
 
 #include "kx/proxy/type/Config.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
 #include "unit/kx/util/LangFixture.h"
 
 namespace {
@@ -208,6 +212,51 @@ TEST(VOUtilLists, RemoveListByProperty) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list.at(0).get("name").toString(), "a");
   EXPECT_EQ(list.at(1).toInt(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+class VOUtilViews : public WithCommonTexts {};
+
+TEST_F(VOUtilViews, RenewPlanBarShowsTheFrameOfTheShare) {
+  auto clip = std::make_shared<rt::MovieClip>();
+  for (int i = 0; i < 100; ++i) clip->addFrame({});
+  struct Case {
+    double value, maximum;
+    int frame;
+  } cases[] = {{5, 10, 50}, {0, 10, 1}, {5, 0, 1}, {30, 10, 100}};
+  for (const auto& c : cases) {
+    VOUtil::renewPlanBar(*clip, c.value, c.maximum);
+    EXPECT_EQ(clip->currentFrame(), c.frame) << c.value << "/" << c.maximum;
+  }
+}
+
+TEST_F(VOUtilViews, SetTextReachesEveryStateAndKeepsOutsideTextPlain) {
+  auto label = [] { return std::make_shared<rt::TextField>(); };
+  auto up = std::make_shared<rt::Sprite>();
+  auto upField = label();
+  up->addChild(upField);
+  auto overField = label();
+  auto downField = label();
+  auto down = std::make_shared<rt::Sprite>();
+  auto inner = std::make_shared<rt::Sprite>();
+  inner->addChild(downField);
+  down->addChild(inner);
+  auto button = std::make_shared<rt::SimpleButton>(up, overField, down);
+
+  VOUtil::setText(*button, "@ui.tip_confirm");
+  for (auto* f : {upField.get(), overField.get(), downField.get()}) {
+    EXPECT_EQ(f->text(), "确定");
+    EXPECT_FALSE(f->isHtml());
+  }
+  VOUtil::setText(*button, "<html><b>OK</b></html>");
+  EXPECT_TRUE(upField->isHtml());
+  EXPECT_EQ(upField->text(), "OK");
+  VOUtil::setText(*button, Lang::plain("<html><b>@ui.tip_confirm</b></html>"));
+  EXPECT_FALSE(downField->isHtml());
+  EXPECT_EQ(downField->text(), "<html><b>@ui.tip_confirm</b></html>");
 }
 
 }  // namespace

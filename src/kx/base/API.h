@@ -1,0 +1,14 @@
+#pragma once
+// The platform adapter: what differs between editions and channels (payment, home page,
+// update check, review invitation). The edition installs one as AppUtil::api.
+
+#include <string>
+
+class API {
+ public:
+  virtual ~API() = default;
+  virtual void showPay() = 0;
+  virtual std::string homePage() const = 0;
+  virtual void checkUpdate() = 0;
+  virtual void goUserReviews() = 0;
+};
