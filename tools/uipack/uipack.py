@@ -19,6 +19,7 @@ import art  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SRC = os.path.join(ROOT, "data-src", "ui")
 OUT = os.path.join(ROOT, "data", "res", "lang", "cn")
+SHEET = os.path.join(ROOT, "tests", "unit", "uipkg", "art_sheet.json")  # every shared symbol, for review
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 
@@ -62,13 +63,15 @@ def compose(path):
         src = json.load(f)
     name = os.path.splitext(os.path.basename(path))[0]
     pkg = tidy(expand(src, name))
-    return os.path.join(OUT, name + ".ui"), json.dumps(pkg, ensure_ascii=False, separators=(",", ":")) + "\n"
+    # Sources elsewhere (test fixtures) are written beside themselves.
+    out_dir = OUT if os.path.abspath(os.path.dirname(path)) == SRC else os.path.dirname(path)
+    return os.path.join(out_dir, name + ".ui"), json.dumps(pkg, ensure_ascii=False, separators=(",", ":")) + "\n"
 
 
 def main(argv):
     check = "--check" in argv
     sources = [a for a in argv if not a.startswith("--")] or sorted(
-        os.path.join(SRC, f) for f in os.listdir(SRC) if f.endswith(".json"))
+        os.path.join(SRC, f) for f in os.listdir(SRC) if f.endswith(".json")) + [SHEET]
     stale = []
     for s in sources:
         out, text = compose(s)

@@ -2,6 +2,7 @@
 // Shared static helpers: records filled by field name, placeholders, resource path patterns,
 // and a few text, date and progress functions.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@
 #include "runtime/core/Value.h"
 #include "runtime/uipkg/Package.h"
 
+class BindList;
+class KXMediator;
 namespace rt {
+class DisplayObject;
 class MovieClip;
 class SimpleButton;
 class TextField;
@@ -98,6 +102,18 @@ class VOUtil {
   static void removeListByProperty(rt::Value& list, std::string_view field, const rt::Value& value);
   // Loose equality as a script compares: numbers and numeric texts by value.
   static bool looseEquals(const rt::Value& a, const rt::Value& b);
+
+  // --- binding by child names (VOUtilBind.cpp) ---
+  using BoundList = std::vector<std::shared_ptr<KXMediator>>;
+  // Binds the named children of `root` to the members and lists of `owner`'s bind table,
+  // registering the owner at the first element bound; labels take their texts from the
+  // language file `fileName`. Every mediator bound is appended to `list`.
+  static void builder(const std::shared_ptr<rt::DisplayObject>& root, KXMediator& owner, BoundList& list,
+                      const std::string& fileName);
+  // Removes the registered mediators of the list from the facade, last first.
+  static void destory(BoundList& list);
+  // A maker of new elements of the list's type.
+  static std::function<std::shared_ptr<KXMediator>()> getVectorClass(const BindList& list);
 
  private:
   static std::string replacePlayerName(std::string_view text, std::string_view name, int sex);

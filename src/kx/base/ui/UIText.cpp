@@ -1,0 +1,90 @@
+#include "kx/base/ui/UIText.h"
+
+#include "kx/util/AppUtil.h"
+#include "kx/util/Lang.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/TextField.h"
+
+namespace {
+
+std::string grouped(long long n) {
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+
+}  // namespace
+
+void UIText::setTextFieldText(const std::shared_ptr<rt::TextField>& field, std::string_view text) {
+  if (!field) return;
+  if (text.empty()) {
+    field->setText("");
+    return;
+  }
+  static const Lang noTables;
+  Lang::Shown shown = (AppUtil::lang ? *AppUtil::lang : noTables).show(text);
+  if (shown.html) field->setHtmlText(std::move(shown.text));
+  else field->setText(std::move(shown.text));
+}
+
+void UIText::setViewComponent(rt::Any view) {
+  UIControl::setViewComponent(std::move(view));
+  if (auto f = textField()) applyEdit(*f);
+}
+
+std::shared_ptr<rt::TextField> UIText::textField() const {
+  if (auto t = std::dynamic_pointer_cast<rt::TextField>(content())) return t;
+  if (auto c = container()) return c->findDescendant<rt::TextField>();
+  return nullptr;
+}
+
+std::string UIText::text() const {
+  auto f = textField();
+  return f ? f->text() : std::string();
+}
+
+void UIText::setText(std::string_view text) { setTextFieldText(textField(), text); }
+
+void UIText::setMoney(int v) {
+  setData(rt::Any(v));
+  if (auto f = textField()) f->setText(grouped(v));
+}
+
+void UIText::setValue(double v) {
+  setData(rt::Any(v));
+  if (auto f = textField()) f->setText(rt::numberToString(v));
+}
+
+void UIText::setEnableEdit(bool v) {
+  auto f = textField();
+  if (!f) return;
+  editable_ = v;
+  applyEdit(*f);
+}
+
+void UIText::applyEdit(rt::TextField& field) const {
+  field.setType(editable_ ? rt::TextFieldType::Input : rt::TextFieldType::Dynamic);
+  field.setSelectable(editable_);
+}
+
+int UIText::maxChars() const {
+  auto f = textField();
+  return f ? f->maxChars() : 0;
+}
+
+void UIText::setMaxChars(int n) {
+  if (auto f = textField()) f->setMaxChars(n);
+}
+
+std::string UIText::restrict() const {
+  auto f = textField();
+  return f ? f->restrict() : std::string();
+}
+
+void UIText::setRestrict(std::string_view chars) {
+  if (auto f = textField()) f->setRestrict(chars);
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "UIFixture.h"
+#include "kx/base/ui/BindPath.h"
+#include "kx/base/ui/UIBaseControl.h"
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UITab.h"
+#include "kx/base/ui/UIText.h"
+#include "runtime/display/TextField.h"
+
+namespace {
+
+class Row : public UIBaseControl {
+ public:
+  std::shared_ptr<UIButton> btnOK = std::make_shared<UIButton>();
+  std::shared_ptr<UIText> txtName = std::make_shared<UIText>();
+  bool btnBoundAtRegister = false, txtBoundAtRegister = false;
+  int emptied = 0;
+
+  void onRegister() override {
+    btnBoundAtRegister = btnOK->content() != nullptr;
+    txtBoundAtRegister = txtName->content() != nullptr;
+  }
+  void setData(rt::Any v) override {
+    if (v.isNone()) ++emptied;
+    UIBaseControl::setData(std::move(v));
+  }
+  const BindTable& bindTable() const override {
+    static const BindTable t = Binds<Row>().member("btnOK", &Row::btnOK).member("txtName", &Row::txtName);
+    return t;
+  }
+};
+
+class Panel : public UIBaseControl {
+ public:
+  Items<Row> itemsLine;
+  Items<UIButton> itemsType;
+  Items<UITab> itemsTab;
+  Items<UIButton> itemsIdle;  // no handler declared
+  std::shared_ptr<UIText> labMoney = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtUnset;  // declared, never set
+  std::vector<std::string> calls;
+
+  void itemsLineHandler(UIBaseControl& row) { calls.push_back("line:" + row.getMediatorName()); }
+  void itemsTypeHandler(UIButton& b) { calls.push_back("type:" + b.getMediatorName()); }
+  void itemsTabHandler(UIButton& b) { calls.push_back("tab:" + b.getMediatorName()); }
+
+  const BindTable& bindTable() const override {
+    static const BindTable t = Binds<Panel>()
+                                   .list("itemsLine", &Panel::itemsLine, &Panel::itemsLineHandler)
+                                   .list("itemsType", &Panel::itemsType, &Panel::itemsTypeHandler)
+                                   .list("itemsTab", &Panel::itemsTab, &Panel::itemsTabHandler)
+                                   .list("itemsIdle", &Panel::itemsIdle)
+                                   .member("labMoney", &Panel::labMoney)
+                                   .member("txtUnset", &Panel::txtUnset);
+    return t;
+  }
+};
+
+const char* kRow =
+    R"("children":[{"type":"button","name":"btnOK","up":{"type":"text"}},{"type":"text","name":"txtName"},)"
+    R"({"type":"text","name":"labName"}]})";
+
+std::string panelArt() {
+  std::string s;
+  for (const char* n : {"itemsLine1", "itemsLine2", "itemsLine4"})
+    s += std::string(R"({"type":"sprite","name":")") + n + "\"," + kRow + ",";
+  for (const char* n : {"itemsType1", "itemsType2", "itemsIdle1"})
+    s += std::string(R"({"type":"button","name":")") + n + R"(","up":{"type":"sprite"}},)";
+  for (const char* n : {"itemsTab1", "itemsTab2", "itemsTab3"})
+    s += std::string(R"({"type":"clip","name":")") + n + R"(","frames":[{},{}]},)";
+  s += R"({"type":"text","name":"labTitle"},{"type":"text","name":"labMissing","text":"x"},)"
+       R"({"type":"sprite","name":"labArt"},{"type":"text","name":"labMoney"},{"type":"text","name":"txtUnset"},)"
+       R"({"type":"sprite","name":"stranger"})";
+  return s;
+}
+
+class Binding : public UIFixture {
+ protected:
+  void SetUp() override {
+    UIFixture::SetUp();
+    art = view(panelArt());
+    panel = std::make_shared<Panel>();
+    panel->setView(art);
+    panel->setFileName("goods_list");
+  }
+  std::shared_ptr<rt::TextField> field(const char* name) {
+    return std::dynamic_pointer_cast<rt::TextField>(child(art, name));
+  }
+  std::shared_ptr<rt::DisplayObjectContainer> art;
+  std::shared_ptr<Panel> panel;
+};
+
+TEST_F(Binding, ListsRunFromOneToTheFirstGap) {
+  ASSERT_EQ(panel->itemsLine.size(), 2u);  // itemsLine4 follows a gap
+  EXPECT_EQ(panel->itemsLine[0]->content(), child(art, "itemsLine1"));
+  EXPECT_EQ(panel->itemsLine[1]->content(), child(art, "itemsLine2"));
+  EXPECT_EQ(panel->itemsType.size(), 2u);
+  EXPECT_EQ(panel->itemsTab.size(), 3u);
+  EXPECT_EQ(panel->buildingList().size(), 2u + 2 + 3 + 1 + 1);  // lists and the one set member
+}
+
+TEST_F(Binding, RowsBindTheirOwnChildrenAndRegisterMidway) {
+  const auto& row = panel->itemsLine[1];
+  EXPECT_EQ(row->fileName(), "goods_list");
+  EXPECT_TRUE(row->registered());
+  // Registered right after its first member, before the rest are bound.
+  EXPECT_TRUE(row->btnBoundAtRegister);
+  EXPECT_FALSE(row->txtBoundAtRegister);
+  EXPECT_NE(row->txtName->content(), nullptr);
+  EXPECT_EQ(row->getText("labName"), "名字");
+  EXPECT_GE(row->emptied, 1);  // binding shows the empty state
+  EXPECT_TRUE(panel->registered());
+}
+
+TEST_F(Binding, ClicksGoToThePrefixHandler) {
+  click(child(art, "itemsLine2"));
+  click(child(art, "itemsType1"));
+  click(child(art, "itemsIdle1"));  // no handler: nothing
+  EXPECT_EQ(panel->calls, (std::vector<std::string>{"line:" + panel->itemsLine[1]->getMediatorName(),
+                                                     "type:" + panel->itemsType[0]->getMediatorName()}));
+}
+
+TEST_F(Binding, TabsOfOneListFormAGroup) {
+  for (int round = 0; round < 2; ++round) click(child(art, "itemsTab2"));
+  EXPECT_FALSE(panel->itemsTab[0]->selected());
+  EXPECT_TRUE(panel->itemsTab[1]->selected());  // a second click keeps it chosen
+  EXPECT_FALSE(panel->itemsTab[2]->selected());
+  EXPECT_EQ(std::count(panel->calls.begin(), panel->calls.end(), "tab:" + panel->itemsTab[1]->getMediatorName()), 2);
+  click(child(art, "itemsTab3"));
+  EXPECT_FALSE(panel->itemsTab[1]->selected());
+  EXPECT_TRUE(panel->itemsTab[2]->selected());
+}
+
+TEST_F(Binding, LabelsTakeTheirTextsFromTheBaseNamesFile) {
+  EXPECT_EQ(field("labTitle")->text(), "货品清单");
+  EXPECT_FALSE(field("labTitle")->selectable());
+  EXPECT_EQ(field("labMissing")->text(), "@goods_list.labMissing");  // no key: the reference itself
+  // A member named like a label is bound as a member, its text left alone.
+  EXPECT_EQ(panel->labMoney->content(), child(art, "labMoney"));
+  EXPECT_EQ(field("labMoney")->text(), "");
+  EXPECT_EQ(panel->txtUnset, nullptr);
+}
+
+TEST_F(Binding, RemovingTheOwnerRemovesWhatItBound) {
+  std::vector<std::string> rows;
+  for (const auto& r : panel->itemsLine) rows.push_back(r->getMediatorName());
+  facade.removeMediator(panel->getMediatorName());
+  for (const auto& name : rows) EXPECT_FALSE(facade.hasMediator(name)) << name;
+  // A second panel on fresh art: exactly its own rows are registered.
+  auto again = std::make_shared<Panel>();
+  again->setView(view(panelArt()));
+  again->setFileName("goods_list");
+  for (const auto& name : rows) EXPECT_FALSE(facade.hasMediator(name));
+  EXPECT_TRUE(again->itemsLine[0]->registered());
+}
+
+TEST_F(Binding, AnOwnerThatBindsNothingStaysUnregistered) {
+  auto plain = std::make_shared<UIBaseControl>();
+  plain->setView(view(R"({"type":"sprite","name":"btnOK"},{"type":"text","name":"labTitle"})"));
+  plain->setFileName("goods_list");
+  EXPECT_FALSE(plain->registered());
+  EXPECT_EQ(plain->getText("labTitle"), "货品清单");
+}
+
+TEST_F(Binding, RebindingReleasesTheEarlierList) {
+  auto first = panel->itemsLine[0]->getMediatorName();
+  panel->setFileName("goods_list");
+  EXPECT_FALSE(facade.hasMediator(first));
+}
+
+TEST_F(Binding, PathsFindMembersAndListElements) {
+  struct Case {
+    const char* path;
+    std::shared_ptr<KXMediator> expected;
+  } cases[] = {
+      {"labMoney", panel->labMoney},
+      {"itemsLine1", panel->itemsLine[0]},
+      {"itemsLine2.btnOK", panel->itemsLine[1]->btnOK},
+      {"itemsTab3", panel->itemsTab[2]},
+      {"itemsLine3", nullptr},
+      {"itemsLine0", nullptr},
+      {"itemsLine", nullptr},
+      {"itemsLine1.nothing", nullptr},
+      {"itemsLine1.", nullptr},
+      {"labMoney.btnOK", nullptr},
+      {"", nullptr},
+      {"txtUnset", nullptr},
+  };
+  for (const auto& c : cases) EXPECT_EQ(findByPath(*panel, c.path), c.expected) << c.path;
+}
+
+}  // namespace
