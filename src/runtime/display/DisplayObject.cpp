@@ -19,6 +19,8 @@ struct FrameRegistry {
   std::vector<DisplayObject*> objects;
   int broadcasting = 0;
   bool holes = false;
+  std::vector<std::pair<int, std::function<void()>>> demandHooks;
+  int nextHook = 1;
 };
 FrameRegistry& frames() {
   static FrameRegistry r;
@@ -146,6 +148,8 @@ Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
   return r;
 }
 
+Rect DisplayObject::transformedBounds(const Matrix& m) const { return subtreeBounds(*this, m); }
+
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
   Point local = globalToLocal({stageX, stageY});
   if (!shapeFlag) return subtreeBounds(*this, Matrix{}).contains(local);
@@ -213,7 +217,13 @@ void DisplayObject::invalidatePlacement() {
 void DisplayObject::listenersChanged(const std::string& type, bool present) {
   if (type != Event::ENTER_FRAME) return;
   if (present) {
-    frames().objects.push_back(this);
+    auto& r = frames();
+    bool wasIdle = !hasFrameListeners();
+    r.objects.push_back(this);
+    if (wasIdle) {
+      auto hooks = r.demandHooks;  // a hook may remove itself
+      for (auto& h : hooks) h.second();
+    }
   } else {
     unregisterFrame(this);
   }
@@ -239,6 +249,16 @@ void DisplayObject::broadcastEnterFrame() {
 bool DisplayObject::hasFrameListeners() {
   auto& r = frames();
   return std::any_of(r.objects.begin(), r.objects.end(), [](auto* o) { return o != nullptr; });
+}
+
+int DisplayObject::addFrameDemandHook(std::function<void()> hook) {
+  auto& r = frames();
+  r.demandHooks.emplace_back(r.nextHook, std::move(hook));
+  return r.nextHook++;
+}
+
+void DisplayObject::removeFrameDemandHook(int handle) {
+  std::erase_if(frames().demandHooks, [handle](auto& h) { return h.first == handle; });
 }
 
 void DisplayObject::attach(DisplayObject* owner, DisplayObjectContainer* parent) {

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -72,6 +73,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   Matrix concatenatedMatrix() const;
   // Bounds of the content, visible or not, in targetSpace (null: this object's own space).
   Rect getBounds(const DisplayObject* targetSpace) const;
+  // Bounds of the content with m applied to this object's own space.
+  Rect transformedBounds(const Matrix& m) const;
   Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
   Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
   // Stage coordinates; shapeFlag tests the drawn content of visible parts instead of the box.
@@ -104,6 +107,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Called for enterFrame broadcasts; runs the frame listeners.
   static void broadcastEnterFrame();
   static bool hasFrameListeners();
+  // Told when the first frame listener appears, so a host that stopped its frames can
+  // start them again. Returns a handle for removeFrameDemandHook.
+  static int addFrameDemandHook(std::function<void()> hook);
+  static void removeFrameDemandHook(int handle);
 
  protected:
   // Position, alpha or visibility changed: cached drawings of this object stay valid.

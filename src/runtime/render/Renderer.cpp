@@ -1,0 +1,156 @@
+#include "runtime/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/BitmapFilter.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+struct Renderer::Cached {
+  std::weak_ptr<DisplayObject> object;  // guards against a new object at a reused address
+  SurfacePtr surface;
+  Matrix matrix;
+  std::uint64_t revision = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+  std::uint64_t usedInFrame = 0;
+};
+
+namespace {
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_set_matrix(cr, &cm);
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+bool Renderer::render(Stage& stage, bool force) {
+  int w = stage.stageWidth(), h = stage.stageHeight();
+  bool resized = w != width_ || h != height_ || !image_;
+  if (!force && !resized && stage.revision() == lastRevision_) return false;
+  if (resized) {
+    image_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
+    width_ = w;
+    height_ = h;
+  }
+  ++frame_;
+  CairoPtr cr(cairo_create(image_.get()));
+  std::uint32_t bg = stage.color();
+  cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xff) / 255.0, ((bg >> 8) & 0xff) / 255.0, (bg & 0xff) / 255.0);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr.get());
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+  drawTree(cr.get(), stage, Matrix{});
+  cairo_surface_flush(image_.get());
+  lastRevision_ = stage.revision();
+  // Forget the filtered images of objects that were not drawn this frame.
+  std::erase_if(cache_, [this](auto& e) { return e.second->usedInFrame != frame_; });
+  return true;
+}
+
+void Renderer::drawObject(cairo_t* cr, DisplayObject& o, const Matrix& parent) {
+  if (!o.visible() || o.usedAsMask() || o.alpha() <= 0) return;
+  Matrix m = parent * o.transformMatrix();
+  if (m.determinant() == 0) return;
+  if (!o.filters().empty()) return drawFiltered(cr, o, m);
+  if (o.alpha() >= 1 && !o.mask()) return drawTree(cr, o, m);
+  cairo_push_group(cr);
+  drawTree(cr, o, m);
+  cairo_identity_matrix(cr);  // patterns of popped groups are then in device space
+  cairo_pop_group_to_source(cr);
+  composite(cr, o);
+}
+
+void Renderer::drawTree(cairo_t* cr, DisplayObject& o, const Matrix& m) {
+  setMatrix(cr, m);
+  o.drawContent(cr);
+  for (auto& c : o.renderChildren()) drawObject(cr, *c, m);
+}
+
+void Renderer::composite(cairo_t* cr, DisplayObject& o) {
+  cairo_identity_matrix(cr);
+  DisplayObject* mask = o.mask().get();
+  if (!mask) {
+    cairo_paint_with_alpha(cr, o.alpha());
+    return;
+  }
+  cairo_pattern_t* content = cairo_pattern_reference(cairo_get_source(cr));
+  cairo_push_group(cr);
+  drawTree(cr, *mask, mask->concatenatedMatrix());
+  cairo_identity_matrix(cr);
+  cairo_pattern_t* shape = cairo_pop_group(cr);
+  if (o.alpha() < 1) cairo_push_group(cr);
+  cairo_set_source(cr, content);
+  cairo_mask(cr, shape);
+  if (o.alpha() < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, o.alpha());
+  }
+  cairo_pattern_destroy(shape);
+  cairo_pattern_destroy(content);
+}
+
+void Renderer::drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m) {
+  double scale = std::sqrt(std::abs(m.determinant()));
+  double pad = 0;
+  for (auto& f : o.filters()) pad += f->padding() * scale;
+  Rect area = o.transformedBounds(m);
+  if (area.empty()) return;
+  area = {area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+  area = area.intersected({-pad, -pad, width_ + 2 * pad, height_ + 2 * pad});
+  if (area.empty()) return;
+  int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
+  int w = static_cast<int>(std::ceil(area.right())) - x, h = static_cast<int>(std::ceil(area.bottom())) - y;
+
+  auto& slot = cache_[&o];
+  if (!slot) slot = std::make_unique<Cached>();
+  Cached& c = *slot;
+  bool same = c.surface && c.object.lock().get() == &o && c.revision == o.revision() && c.matrix.sameLinearPart(m) &&
+              c.w == w && c.h == h && m.tx - c.matrix.tx == x - c.x && m.ty - c.matrix.ty == y - c.y;
+  if (!same) {
+    c.object = o.weak_from_this();
+    c.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    cairo_surface_set_device_offset(c.surface.get(), -x, -y);
+    {
+      CairoPtr off(cairo_create(c.surface.get()));
+      drawTree(off.get(), o, m);
+    }
+    cairo_surface_set_device_offset(c.surface.get(), 0, 0);
+    for (auto& f : o.filters()) f->apply(c.surface.get(), scale);
+    c.matrix = m;
+    c.revision = o.revision();
+    c.w = w;
+    c.h = h;
+  }
+  c.x = x;
+  c.y = y;
+  c.matrix = m;
+  c.usedInFrame = frame_;
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, c.surface.get(), x, y);
+  composite(cr, o);
+}
+
+std::uint32_t Renderer::pixel(int x, int y) const {
+  if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  auto* data = cairo_image_surface_get_data(image_.get());
+  int stride = cairo_image_surface_get_stride(image_.get());
+  std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+  std::uint32_t a = p >> 24;
+  if (a == 0) return 0;
+  if (a == 255) return p;
+  auto u = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
+  return (a << 24) | (u((p >> 16) & 0xff) << 16) | (u((p >> 8) & 0xff) << 8) | u(p & 0xff);
+}
+
+bool Renderer::writePng(const std::string& path) const {
+  return image_ && cairo_surface_write_to_png(image_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace rt
