@@ -1,6 +1,8 @@
 #include "kx/base/ui/KXMediator.h"
 
+#include "kx/base/KXFacade.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/util/AppUtil.h"
 #include "kx/util/FilterUtil.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
@@ -11,6 +13,8 @@
 
 int KXMediator::counter_ = 0;
 rt::Facade* KXMediator::framework_ = nullptr;
+
+rt::Facade* KXMediator::framework() { return framework_ ? framework_ : AppUtil::facade.get(); }
 
 std::string KXMediator::nextName() { return "KXMediator_" + std::to_string(++counter_); }
 

@@ -96,8 +96,9 @@ class KXMediator : public rt::Mediator, public std::enable_shared_from_this<KXMe
   // Whether this mediator is the one registered under its name.
   bool registered() const;
 
-  // The facade that binding registers owners with (the application's).
-  static rt::Facade* framework() { return framework_; }
+  // The facade that binding registers owners with: the application's, unless one is set
+  // (tests run the toolkit on a plain facade).
+  static rt::Facade* framework();
   static void setFramework(rt::Facade* facade) { framework_ = facade; }
 
  private:

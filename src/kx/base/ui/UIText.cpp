@@ -1,7 +1,7 @@
 #include "kx/base/ui/UIText.h"
 
 #include "kx/util/AppUtil.h"
-#include "kx/util/Lang.h"
+#include "kx/util/VOUtil.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 
@@ -25,10 +25,7 @@ void UIText::setTextFieldText(const std::shared_ptr<rt::TextField>& field, std::
     field->setText("");
     return;
   }
-  static const Lang noTables;
-  Lang::Shown shown = (AppUtil::lang ? *AppUtil::lang : noTables).show(text);
-  if (shown.html) field->setHtmlText(std::move(shown.text));
-  else field->setText(std::move(shown.text));
+  VOUtil::setFieldText(*field, text);
 }
 
 void UIText::setViewComponent(rt::Any view) {
