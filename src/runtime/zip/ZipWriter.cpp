@@ -14,6 +14,8 @@ struct Discard {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
 
+constexpr time_t kEntryTime = 946684800;  // 2000-01-01
+
 bool fail(std::string* error, const char* what) {
   if (error) *error = what;
   return false;
@@ -42,10 +44,13 @@ bool ZipWriter::finish(std::vector<std::uint8_t>& out, std::string* error) const
     zip_source_t* s = zip_source_buffer(archive.get(), e.content.empty() ? nullptr : e.content.data(),
                                         e.content.size(), 0);
     if (!s) return fail(error, zip_strerror(archive.get()));
-    if (zip_file_add(archive.get(), e.name.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive.get(), e.name.c_str(), s, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(s);
       return fail(error, zip_strerror(archive.get()));
     }
+    // A fixed time, so that the same entries give the same archive.
+    zip_file_set_mtime(archive.get(), static_cast<zip_uint64_t>(index), kEntryTime, 0);
   }
   if (zip_close(archive.get()) != 0) return fail(error, zip_strerror(archive.get()));
   archive.release();  // closed
