@@ -190,9 +190,9 @@ def close_button(label="", **_):
     return button(w=96, h=44, style="red", label=label, size=20)
 
 
-def pager_button(direction="up", w=132, h=46, **_):
+def pager_button(direction="up", w=132, h=46, label="", **_):
     """btnUp / btnDown of a paged list: an arrow and the label the pager writes."""
-    b = button(w=w, h=h, style="wood", size=18)
+    b = button(w=w, h=h, style="wood", size=18, label=label)
     ax = 14 if direction == "up" else w - 26
     pts = [ax, h / 2, ax + 12, h / 2 - 8, ax + 12, h / 2 + 8] if direction == "up" else \
         [ax + 12, h / 2, ax, h / 2 - 8, ax, h / 2 + 8]
@@ -270,8 +270,6 @@ def stars(size=22, **_):
             half = k == 2 * i + 1
             cmds.append(_star(cx, size / 2, size / 2, GOLD if full else "#3a2a1e"))
             if half:
-                cmds.append({"rect": [cx - size / 2, 0, size / 2, size], "fill": "#00000000"})
-                cmds.append(_star(cx, size / 2, size / 2, "#3a2a1e"))
                 # the lit left half of a half star
                 cmds.append({"poly": _half_star(cx, size / 2, size / 2), "fill": GOLD})
         frames.append({"children": [shape(*cmds)]})
@@ -281,11 +279,11 @@ def stars(size=22, **_):
 def _half_star(cx, cy, r):
     import math
     pts = []
+    # From the inner point straight below the centre, round the left side to the top point.
     for i in range(5, 11):
-        a = -math.pi / 2 + (i % 10) * math.pi / 5
+        a = -math.pi / 2 + i * math.pi / 5
         rr = r if i % 2 == 0 else r * 0.45
         pts += [round(cx + rr * math.cos(a), 2), round(cy + rr * math.sin(a), 2)]
-    pts += [cx, cy - r, cx, cy + r * 0.6]
     return pts
 
 
@@ -316,25 +314,34 @@ def row_over(w=640, h=72, **_):
 def loading_cover(w=1024, h=768, **_):
     """UI_Load: dims the stage and turns a film reel while a call is out."""
     import math
-    cx, cy, r = w / 2, h / 2 - 10, 46
+    cx, cy, r = w / 2, h / 2 - 20, 64
     frames = []
-    for k in range(8):
-        a0 = k * math.pi / 20
-        holes = []
+    for k in range(12):
+        a0 = k * math.pi / 18  # a sixth of a turn over the twelve frames
+        cmds = []
         for i in range(6):
             a = a0 + i * math.pi / 3
-            hx, hy = cx + r * 0.55 * math.cos(a), cy + r * 0.55 * math.sin(a)
-            holes.append({"circle": [round(hx, 2), round(hy, 2), r * 0.2], "fill": FILM})
-        frames.append({"children": [shape(*holes)]})
-    reel = [{"circle": [cx, cy, r + 6], "fill": "#00000088"},
-            {"circle": [cx, cy, r], "fill": {"radial": [cx - 12, cy - 12, r + 8],
-                                             "stops": [[0, "#f2f2f2"], [0.6, "#a9a9b0"], [1, "#55555c"]]},
-             "stroke": {"color": GOLD, "width": 3}},
-            {"circle": [cx, cy, r * 0.14], "fill": GOLD}]
+            hx, hy = cx + r * 0.56 * math.cos(a), cy + r * 0.56 * math.sin(a)
+            cmds.append({"circle": [round(hx, 2), round(hy, 2), r * 0.2], "fill": "#1a1412"})
+        # the strip runs off the reel; its perforations move with the turn
+        off = (k % 4) * 4.5
+        sx, sy = cx + r - 6, cy + r - 26
+        for j in range(9):
+            cmds.append(rect(round(sx + 14 + off + j * 18, 1), sy + 4, 8, 5, SPROCKET, r=1.5))
+            cmds.append(rect(round(sx + 14 + off + j * 18, 1), sy + 31, 8, 5, SPROCKET, r=1.5))
+        frames.append({"children": [shape(*cmds)]})
+    reel = [{"circle": [cx, cy, r + 8], "fill": "#00000099"},
+            {"circle": [cx, cy, r], "fill": {"radial": [cx - 18, cy - 18, r + 12],
+                                             "stops": [[0, "#fbfbfb"], [0.55, "#b4b4bc"], [1, "#5a5a62"]]},
+             "stroke": {"color": GOLD, "width": 4}},
+            {"circle": [cx, cy, r * 0.86], "stroke": {"color": "#7a7a82", "width": 1.5}},
+            {"circle": [cx, cy, r * 0.16], "fill": gold(r * 0.32, cy - r * 0.16)}]
+    strip_x, strip_y = cx + r - 6, cy + r - 26
+    strip = [rect(strip_x, strip_y, 180, 40, FILM), rect(strip_x + 18, strip_y + 11, 160, 18, "#3a1a10")]
     return {"type": "clip", "playing": True, "children": [
-        shape(rect(0, 0, w, h, "#0a0504b0")),
-        shape(*film_band(cx - 150, cy + r + 26, 300, 18)),
-        shape(*reel, filters=[glow(NEON_PINK, 16, 1.5, 0.6)]),
+        shape(rect(0, 0, w, h, "#0a0504c8")),
+        shape(*strip, filters=[glow(NEON_CYAN, 10, 1.5, 0.5)]),
+        shape(*reel, filters=[glow(NEON_PINK, 18, 1.6, 0.7)]),
     ], "frames": frames}
 
 

@@ -147,9 +147,11 @@ DisplayObjectPtr make(Context& cx, const Node& n) {
     }
     case Node::Type::Clip: {
       auto m = std::make_shared<MovieClip>();
-      for (const auto& c : n.children) m->addChild(make(cx, c));
+      // The shared children belong to the timeline, under each frame's own; children added
+      // by code later stay above both.
       for (std::size_t i = 0; i < n.frames.size(); ++i) {
         std::vector<DisplayObjectPtr> kids;
+        for (const auto& c : n.children) kids.push_back(make(cx, c));
         for (const auto& c : n.frames[i].children) kids.push_back(make(cx, c));
         m->addFrame(std::move(kids), n.frames[i].label);
       }

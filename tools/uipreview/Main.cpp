@@ -1,0 +1,66 @@
+// Draws a UI package (or one of its library symbols) into a PNG, for reviewing art.
+//   uipreview PACKAGE.ui OUT.png [--symbol NAME] [--scale S] [--frame CHILD=N]...
+// --frame puts the named clip (a direct child of the root) on frame N, to see chosen tabs
+// and ticked boxes.
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/uipkg/Builder.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: uipreview PACKAGE.ui OUT.png [--symbol NAME] [--scale S] [--frame CHILD=N]...\n");
+    return 2;
+  }
+  std::string symbol;
+  double scale = 1;
+  std::vector<std::pair<std::string, int>> frames;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    std::string opt = argv[i], val = argv[i + 1];
+    if (opt == "--symbol") symbol = val;
+    else if (opt == "--scale") scale = std::stod(val);
+    else if (opt == "--frame" && val.find('=') != std::string::npos)
+      frames.emplace_back(val.substr(0, val.find('=')), std::stoi(val.substr(val.find('=') + 1)));
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "uipreview: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = rt::uipkg::parse(text.str());
+  if (!parsed.package) {
+    std::fprintf(stderr, "uipreview: %s\n", parsed.error.c_str());
+    return 1;
+  }
+  const auto& pkg = *parsed.package;
+  auto art = symbol.empty() ? rt::uipkg::build(pkg) : rt::uipkg::create(pkg, symbol);
+  if (!art) {
+    std::fprintf(stderr, "uipreview: nothing to draw\n");
+    return 1;
+  }
+  if (auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(art))
+    for (const auto& [name, n] : frames)
+      if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(root->getChildByName(name))) clip->gotoAndStop(n);
+  double w = pkg.stageWidth > 0 ? pkg.stageWidth : 1024, h = pkg.stageHeight > 0 ? pkg.stageHeight : 768;
+  rt::Stage stage(static_cast<int>(w * scale), static_cast<int>(h * scale));
+  stage.setColor(0x101010);
+  art->setScaleX(scale);
+  art->setScaleY(scale);
+  stage.addChild(art);
+  rt::Renderer renderer;
+  renderer.render(stage, true);
+  if (!renderer.writePng(argv[2])) {
+    std::fprintf(stderr, "uipreview: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
