@@ -60,11 +60,20 @@ void Renderer::drawObject(cairo_t* cr, DisplayObject& o, const Matrix& parent) {
   if (m.determinant() == 0) return;
   if (!o.filters().empty()) return drawFiltered(cr, o, m);
   if (o.alpha() >= 1 && !o.mask()) return drawTree(cr, o, m);
+  // A group is as large as the clip: keep it to the object's box.
+  Rect box = o.transformedBounds(m);
+  if (box.empty()) return;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, std::floor(box.x), std::floor(box.y), std::ceil(box.right()) - std::floor(box.x),
+                  std::ceil(box.bottom()) - std::floor(box.y));
+  cairo_clip(cr);
   cairo_push_group(cr);
   drawTree(cr, o, m);
   cairo_identity_matrix(cr);  // patterns of popped groups are then in device space
   cairo_pop_group_to_source(cr);
   composite(cr, o);
+  cairo_restore(cr);
 }
 
 void Renderer::drawTree(cairo_t* cr, DisplayObject& o, const Matrix& m) {
@@ -133,8 +142,12 @@ void Renderer::drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m) {
   c.matrix = m;
   c.usedInFrame = frame_;
   cairo_identity_matrix(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
   cairo_set_source_surface(cr, c.surface.get(), x, y);
   composite(cr, o);
+  cairo_restore(cr);
 }
 
 std::uint32_t Renderer::pixel(int x, int y) const {
