@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "runtime/io/FileReader.h"
+#include "unit/io/TempDir.h"
+
+namespace {
+
+void writeFile(const std::filesystem::path& p, const std::string& content) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << content;
+}
+
+class FileReaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile(dir / "data/res/lang/cn/ui.txt", "\xEF\xBB\xBFlabTip=提示\n");
+    writeFile(dir / "data/xml/db.zip", std::string("\x00\x01\x02", 3));
+    writeFile(dir / "secret.txt", "outside");
+    std::filesystem::create_symlink(dir / "secret.txt", dir / "data/link.txt");
+  }
+  TempDir dir;
+  rt::ManualClock clock;
+  rt::EventLoop loop{clock};
+  rt::FileReader reader{loop, dir / "data"};
+};
+
+TEST_F(FileReaderTest, ResultsArriveLaterFromTheLoop) {
+  std::string text;
+  rt::Bytes bytes;
+  std::string failure;
+  reader.readText("res/lang/cn/ui.txt", [&](std::string t) { text = std::move(t); });
+  reader.readBytes("xml/db.zip?v=0", [&](rt::Bytes b) { bytes = std::move(b); });
+  reader.readText(
+      "res/none.txt", [&](std::string) { ADD_FAILURE(); }, [&](const std::string& e) { failure = e; });
+  EXPECT_TRUE(text.empty());
+  EXPECT_TRUE(failure.empty());
+  loop.runUntilIdle();
+  EXPECT_EQ(text, "labTip=提示\n");  // without the byte-order mark
+  EXPECT_EQ(bytes, (rt::Bytes{0, 1, 2}));
+  EXPECT_NE(failure.find("res/none.txt"), std::string::npos);
+}
+
+TEST_F(FileReaderTest, PathsOutsideTheRootFail) {
+  const char* paths[] = {"../secret.txt", "res/../../secret.txt", "/etc/passwd", "link.txt", "", "res", "?v=1"};
+  for (const char* p : paths) {
+    bool failed = false;
+    reader.readBytes(
+        p, [&](rt::Bytes) { ADD_FAILURE() << p; }, [&](const std::string&) { failed = true; });
+    loop.runUntilIdle();
+    EXPECT_TRUE(failed) << p;
+  }
+  EXPECT_TRUE(reader.resolve("res/lang/cn/ui.txt"));
+  EXPECT_FALSE(reader.resolve("link.txt"));
+}
+
+TEST_F(FileReaderTest, RequestsOfAReaderThatIsGoneCallNothing) {
+  auto gone = std::make_unique<rt::FileReader>(loop, dir / "data");
+  gone->readText(
+      "res/lang/cn/ui.txt", [&](std::string) { ADD_FAILURE(); }, [&](const std::string&) { ADD_FAILURE(); });
+  gone.reset();
+  loop.runUntilIdle();
+}
+
+}  // namespace
