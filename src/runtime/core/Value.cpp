@@ -1,5 +1,6 @@
 #include "runtime/core/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,14 +75,30 @@ std::string numberToString(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
   if (d == 0) return "0";
-  if (std::trunc(d) == d && std::fabs(d) < 1e21) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 0);
-    return std::string(buf, end);
-  }
+  // The script runtime's rule: the shortest digits that read back, written out in full for
+  // exponents from -7 to 20 and in exponent form ("1e-7", "1.5e+300") beyond.
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);  // shortest round-trip form
-  return std::string(buf, end);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+  std::string sci(buf, end);
+  std::size_t e = sci.find('e');
+  std::string digits = sci.substr(0, e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  const int k = static_cast<int>(digits.size());
+  const int n = std::stoi(sci.substr(e + 1)) + 1;  // the point's place after the first digit
+  std::string out = d < 0 ? "-" : "";
+  if (k <= n && n <= 21) {
+    out += digits + std::string(std::size_t(n - k), '0');
+  } else if (0 < n && n <= 21) {
+    out += digits.substr(0, std::size_t(n)) + "." + digits.substr(std::size_t(n));
+  } else if (-6 < n && n <= 0) {
+    out += "0." + std::string(std::size_t(-n), '0') + digits;
+  } else {
+    out += digits.substr(0, 1);
+    if (k > 1) out += "." + digits.substr(1);
+    out += n - 1 >= 0 ? "e+" : "e-";
+    out += std::to_string(std::abs(n - 1));
+  }
+  return out;
 }
 
 double parseNumber(std::string_view s) {

@@ -16,6 +16,10 @@ TEST(Value, NumbersShowWithoutTrailingFraction) {
       {Value(-0.25), "-0.25"},      {Value(0.1), "0.1"},         {Value(1e21), "1e+21"},
       {Value(123456789012.0), "123456789012"}, {Value(), ""},    {Value::null(), ""},
       {Value(true), "true"},        {Value("abc"), "abc"},
+      {Value(0.000001), "0.000001"}, {Value(1e-7), "1e-7"},     {Value(1.2345e-5), "0.000012345"},
+      {Value(-1.5e300), "-1.5e+300"}, {Value(123456789.125), "123456789.125"}, {Value(-0.0), "0"},
+      {Value(123456789012345678901.0), "123456789012345680000"}, {Value(std::nan("")), "NaN"},
+      {Value(4294967296.5), "4294967296.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.v.toString(), c.text);
 }
