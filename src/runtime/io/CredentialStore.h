@@ -1,7 +1,8 @@
 #pragma once
 // Protected storage for secrets such as a remembered password: never plain text on disk.
-// open() picks the desktop's Secret Service when the session bus has one running, else an
-// encrypted file (EncryptedFileStore) whose key lives in a separate file.
+// open() picks the desktop's Secret Service when the session bus has one running (with the
+// encrypted file behind it), else the encrypted file (EncryptedFileStore) alone, whose key
+// lives in a separate file.
 // KX_CREDENTIALS=file in the environment forces the file, for tests and headless machines.
 
 #include <cstdint>

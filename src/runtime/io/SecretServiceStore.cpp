@@ -142,7 +142,7 @@ bool SecretServiceStore::available(int timeoutMs) {
   return owned;
 }
 
-bool SecretServiceStore::store(const std::string& key, const std::string& secret) {
+bool SecretServiceStore::keyringStore(const std::string& key, const std::string& secret) {
   std::unique_ptr<Call> call(run(timeoutMs_, [&](Call* c) {
     secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, ("kxfilm " + key).c_str(), secret.c_str(), c->cancel,
                           &done<finishStore>, c, "key", key.c_str(), nullptr);
@@ -150,7 +150,7 @@ bool SecretServiceStore::store(const std::string& key, const std::string& secret
   return report(call, "store");
 }
 
-std::optional<std::string> SecretServiceStore::load(const std::string& key) {
+std::optional<std::string> SecretServiceStore::keyringLoad(const std::string& key) {
   std::unique_ptr<Call> call(run(timeoutMs_, [&](Call* c) {
     secret_password_lookup(schema(), c->cancel, &done<finishLookup>, c, "key", key.c_str(), nullptr);
   }));
@@ -158,11 +158,30 @@ std::optional<std::string> SecretServiceStore::load(const std::string& key) {
   return std::string(call->password);
 }
 
-bool SecretServiceStore::erase(const std::string& key) {
+bool SecretServiceStore::keyringErase(const std::string& key) {
   std::unique_ptr<Call> call(run(timeoutMs_, [&](Call* c) {
     secret_password_clear(schema(), c->cancel, &done<finishClear>, c, "key", key.c_str(), nullptr);
   }));
   return report(call, "clear");
+}
+
+bool SecretServiceStore::store(const std::string& key, const std::string& secret) {
+  if (keyringStore(key, secret)) {
+    if (fallback_) fallback_->erase(key);  // one place only, so an old copy never wins
+    return true;
+  }
+  return fallback_ && fallback_->store(key, secret);
+}
+
+std::optional<std::string> SecretServiceStore::load(const std::string& key) {
+  if (auto s = keyringLoad(key)) return s;
+  return fallback_ ? fallback_->load(key) : std::nullopt;
+}
+
+bool SecretServiceStore::erase(const std::string& key) {
+  bool ok = keyringErase(key);
+  if (fallback_) ok = fallback_->erase(key) && ok;
+  return ok;
 }
 
 }  // namespace rt

@@ -97,20 +97,44 @@ TEST_F(CredentialFiles, WidenedKeyRightsAreNarrowed) {
   EXPECT_EQ(rights(keyFile), 0600u);
 }
 
-TEST_F(CredentialFiles, OpenFallsBackToTheFileWithoutASecretService) {
-  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  std::string saved = old ? old : "";
-  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (data.path() / "no-bus").string()).c_str(), 1);
+// Points the session bus at a socket that does not exist, for the length of a test.
+class NoSessionBus : public CredentialFiles {
+ protected:
+  void SetUp() override {
+    CredentialFiles::SetUp();
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    had_ = old != nullptr;
+    if (had_) saved_ = old;
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (data.path() / "no-bus").string()).c_str(), 1);
+  }
+  void TearDown() override {
+    if (had_)
+      setenv("DBUS_SESSION_BUS_ADDRESS", saved_.c_str(), 1);
+    else
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    CredentialFiles::TearDown();
+  }
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
+TEST_F(NoSessionBus, OpenFallsBackToTheFile) {
   EXPECT_FALSE(rt::SecretServiceStore::available(500));
-  auto store = rt::CredentialStore::open({data.path() / "c.dat", keys.path() / "c.key"});
-  if (old)
-    setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
-  else
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  EXPECT_STREQ(store->kind(), "encrypted-file");
-  ASSERT_TRUE(store->store("user_pass", "pw"));
-  EXPECT_EQ(store->load("user_pass"), "pw");
+  auto s = rt::CredentialStore::open({data.path() / "c.dat", keys.path() / "c.key"});
+  EXPECT_STREQ(s->kind(), "encrypted-file");
+  ASSERT_TRUE(s->store("user_pass", "pw"));
+  EXPECT_EQ(s->load("user_pass"), "pw");
   EXPECT_TRUE(std::filesystem::exists(keys.path() / "c.key"));
+}
+
+TEST_F(NoSessionBus, KeyringThatCannotBeReachedLeavesTheSecretInTheFile) {
+  rt::SecretServiceStore keyring(500, std::make_unique<rt::EncryptedFileStore>(store()));
+  ASSERT_TRUE(keyring.store("user_pass", "pw-123"));
+  EXPECT_EQ(keyring.load("user_pass"), "pw-123");
+  EXPECT_EQ(store().load("user_pass"), "pw-123");
+  for (const std::string& line : log) EXPECT_EQ(line.find("pw-123"), std::string::npos);
 }
 
 }  // namespace
