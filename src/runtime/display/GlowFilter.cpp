@@ -30,7 +30,8 @@ void boxBlur(std::vector<float>& a, int w, int h, int r, bool horizontal) {
 
 }  // namespace
 
-double GlowFilter::padding() const { return o_.inner ? 0 : std::ceil(std::max(o_.blurX, o_.blurY)) + 1; }
+// Inner glows need the transparent surroundings too: they glow from there inwards.
+double GlowFilter::padding() const { return std::ceil(std::max(o_.blurX, o_.blurY)) + 1; }
 
 void GlowFilter::apply(cairo_surface_t* image, double scale) const {
   cairo_surface_flush(image);

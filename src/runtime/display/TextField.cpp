@@ -7,6 +7,7 @@
 
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextEvent.h"
 #include "runtime/display/Utf8.h"
 
@@ -64,6 +65,10 @@ PangoAlignment pangoAlign(TextAlign a) {
 }  // namespace
 
 TextField::TextField() {
+  // A field taken off the stage gives up the focus, so typing and the IME stop with it.
+  addEventListener(Event::REMOVED_FROM_STAGE, [this](Event& e) {
+    if (e.target() == this && stage() && stage()->focus() == this) stage()->setFocus(nullptr);
+  });
   // Clicks on links become link events carrying the text after "event:".
   addEventListener(MouseEvent::CLICK, [this](Event& e) {
     auto& me = static_cast<MouseEvent&>(e);
@@ -212,6 +217,26 @@ void TextField::ensureLayout() const {
     }
   }
   layoutDirty_ = false;
+  updateScroll();
+}
+
+void TextField::updateScroll() const {
+  // A single-line input field scrolls sideways to keep the caret in view.
+  if (type_ != TextFieldType::Input || wordWrap_) {
+    scrollX_ = 0;
+    return;
+  }
+  double inner = std::max(boxWidth_ - 2 * kGutter, 0.0);
+  PangoRectangle logical, strong;
+  pango_layout_get_extents(layout_.get(), nullptr, &logical);
+  std::size_t at = caretByte_;
+  if (!composition_.empty()) at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
+  pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(at), &strong, nullptr);
+  double caretX = static_cast<double>(strong.x) / PANGO_SCALE;
+  double textW = static_cast<double>(logical.width) / PANGO_SCALE;
+  if (caretX - scrollX_ > inner) scrollX_ = caretX - inner + 1;
+  if (caretX < scrollX_) scrollX_ = caretX;
+  scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, textW + 1 - inner));
 }
 
 double TextField::textWidth() const {
@@ -341,7 +366,7 @@ std::string TextField::linkAt(Point local) const {
   if (!html_ || password_) return {};
   ensureLayout();
   int index = 0, trailing = 0;
-  if (!pango_layout_xy_to_index(layout_.get(), static_cast<int>((local.x - kGutter) * PANGO_SCALE),
+  if (!pango_layout_xy_to_index(layout_.get(), static_cast<int>((local.x - kGutter + scrollX_) * PANGO_SCALE),
                                 static_cast<int>((local.y - kGutter) * PANGO_SCALE), &index, &trailing)) {
     return {};
   }
@@ -363,7 +388,7 @@ Rect TextField::caretRect() const {
   if (!composition_.empty()) at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(at), &strong, nullptr);
-  return {kGutter + static_cast<double>(strong.x) / PANGO_SCALE, kGutter + static_cast<double>(strong.y) / PANGO_SCALE,
+  return {kGutter + static_cast<double>(strong.x) / PANGO_SCALE - scrollX_, kGutter + static_cast<double>(strong.y) / PANGO_SCALE,
           1, static_cast<double>(strong.height) / PANGO_SCALE};
 }
 
@@ -372,7 +397,7 @@ void TextField::drawContent(cairo_t* cr) const {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
   cairo_clip(cr);
-  cairo_move_to(cr, kGutter, kGutter);
+  cairo_move_to(cr, kGutter - scrollX_, kGutter);
   pango_cairo_show_layout(cr, layout_.get());
   if (focused_ && type_ == TextFieldType::Input) {
     Rect c = caretRect();

@@ -89,6 +89,7 @@ class TextField : public InteractiveObject {
  private:
   void changed();
   void ensureLayout() const;
+  void updateScroll() const;
   void applyAutoSize();
   void editText(std::string text, int caret);
   std::string shownText(std::size_t& caretByte) const;
@@ -110,6 +111,7 @@ class TextField : public InteractiveObject {
   mutable LayoutPtr layout_;
   mutable bool layoutDirty_ = true;
   mutable std::size_t caretByte_ = 0;
+  mutable double scrollX_ = 0;
 };
 
 }  // namespace rt

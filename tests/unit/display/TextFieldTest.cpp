@@ -199,3 +199,32 @@ TEST(TextField, LinksDispatchTheirEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextField, LongInputScrollsToKeepTheCaretInTheBox) {
+  auto t = inputField();
+  t->setWidth(60);
+  t->userInput("一二三四五六七八九十");
+  auto caret = t->caretRect();
+  EXPECT_GT(t->textWidth(), 60);
+  EXPECT_LE(caret.x, 60 - rt::TextField::kGutter + 1);
+  EXPECT_GT(caret.x, 30);
+  t->handleKey(rt::Keyboard::HOME);
+  EXPECT_NEAR(t->caretRect().x, rt::TextField::kGutter, 0.5);
+}
+
+TEST(TextField, RemovingTheFocusedFieldEndsTyping) {
+  auto stage = std::make_shared<rt::Stage>(300, 300);
+  auto t = inputField();
+  t->setFocused(false);
+  stage->addChild(t);
+  stage->setFocus(t.get());
+  ASSERT_EQ(stage->focus(), t.get());
+  stage->removeChild(t);
+  EXPECT_EQ(stage->focus(), nullptr);
+  stage->textInput("x");
+  EXPECT_EQ(t->text(), "");
+}
+
+}  // namespace

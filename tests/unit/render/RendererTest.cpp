@@ -122,6 +122,37 @@ TEST(Renderer, UnchangedFramesAreSkippedAndMovedFilteredObjectsRedrawnInPlace) {
   EXPECT_EQ(rgb(s.renderer.pixel(80, 80)), 0xb7b7b7u);
 }
 
+TEST(Renderer, GlowVariants) {
+  struct Case {
+    const char* what;
+    bool inner, knockout;
+    std::uint32_t centre, edgeInside, outside;  // rgb at the box's centre, 1 px inside its edge, 2 px outside
+  };
+  const Case cases[] = {
+      {"outer", false, false, 0x0000ff, 0x0000ff, 0xffff00},
+      {"inner", true, false, 0x0000ff, 0xffff00, 0xffffff},
+      {"outer knockout", false, true, 0xffffff, 0xffffff, 0xffff00},
+  };
+  for (const Case& c : cases) {
+    auto stage = std::make_shared<rt::Stage>(100, 100);
+    stage->setColor(0xffffff);
+    auto box = rect(0x0000ff, 30, 30, 40, 40);
+    rt::GlowOptions o;
+    o.color = 0xffff00;
+    o.blurX = o.blurY = 6;
+    o.strength = 8;  // saturated, so the colours are exact
+    o.inner = c.inner;
+    o.knockout = c.knockout;
+    box->setFilters({std::make_shared<rt::GlowFilter>(o)});
+    stage->addChild(box);
+    rt::Renderer r;
+    r.render(*stage);
+    EXPECT_EQ(rgb(r.pixel(50, 50)), c.centre) << c.what;
+    EXPECT_EQ(rgb(r.pixel(30, 50)), c.edgeInside) << c.what;
+    EXPECT_EQ(rgb(r.pixel(28, 50)), c.outside) << c.what;
+  }
+}
+
 TEST(Renderer, WritesAPngOfTheFrame) {
   Scene s;
   s.renderer.render(*s.stage);
