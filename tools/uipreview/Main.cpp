@@ -1,7 +1,7 @@
 // Draws a UI package (or one of its library symbols) into a PNG, for reviewing art.
 //   uipreview PACKAGE.ui OUT.png [--symbol NAME] [--scale S] [--frame CHILD=N]...
 // --frame puts the named clip (a direct child of the root) on frame N, to see chosen tabs
-// and ticked boxes.
+// and ticked boxes; --state shows the named button's over or down picture.
 
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/uipkg/Builder.h"
@@ -22,12 +23,15 @@ int main(int argc, char** argv) {
   std::string symbol;
   double scale = 1;
   std::vector<std::pair<std::string, int>> frames;
+  std::vector<std::pair<std::string, std::string>> states;
   for (int i = 3; i + 1 < argc; i += 2) {
     std::string opt = argv[i], val = argv[i + 1];
     if (opt == "--symbol") symbol = val;
     else if (opt == "--scale") scale = std::stod(val);
     else if (opt == "--frame" && val.find('=') != std::string::npos)
       frames.emplace_back(val.substr(0, val.find('=')), std::stoi(val.substr(val.find('=') + 1)));
+    else if (opt == "--state" && val.find('=') != std::string::npos)
+      states.emplace_back(val.substr(0, val.find('=')), val.substr(val.find('=') + 1));
   }
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) {
@@ -50,6 +54,19 @@ int main(int argc, char** argv) {
   if (auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(art))
     for (const auto& [name, n] : frames)
       if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(root->getChildByName(name))) clip->gotoAndStop(n);
+  if (auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(art); root && !states.empty()) {
+    // Pictures from a second copy, so no picture sits in two buttons.
+    auto copy = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::uipkg::build(pkg));
+    for (const auto& [name, look] : states) {
+      auto b = std::dynamic_pointer_cast<rt::SimpleButton>(root->getChildByName(name));
+      auto c = copy ? std::dynamic_pointer_cast<rt::SimpleButton>(copy->getChildByName(name)) : nullptr;
+      if (!b || !c) continue;
+      auto picture = look == "down" ? c->downState() : c->overState();
+      c->setOverState(nullptr);
+      c->setDownState(nullptr);
+      b->setUpState(picture);
+    }
+  }
   double w = pkg.stageWidth > 0 ? pkg.stageWidth : 1024, h = pkg.stageHeight > 0 ? pkg.stageHeight : 768;
   rt::Stage stage(static_cast<int>(w * scale), static_cast<int>(h * scale));
   stage.setColor(0x101010);
