@@ -1,6 +1,8 @@
 #include "kx/base/ui/KXMediator.h"
 
 #include "kx/base/KXFacade.h"
+#include "kx/base/StateBase.h"
+#include "kx/base/loader/KXBitmap.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/FilterUtil.h"
@@ -34,8 +36,12 @@ void KXMediator::setViewComponent(rt::Any view) {
   for (auto it = addEventList_.rbegin(); it != addEventList_.rend(); ++it)
     if (view_) view_->removeEventListener(it->type, it->id);
   addEventList_.clear();
-  for (auto it = addChildList_.rbegin(); it != addChildList_.rend(); ++it)
-    if (auto* parent = (*it)->parent()) parent->removeChild(it->get());
+  for (auto it = addChildList_.rbegin(); it != addChildList_.rend(); ++it) {
+    // Display bases clean themselves up; anything else is only taken out.
+    if (auto* state = dynamic_cast<StateBase*>(it->get())) state->destory();
+    else if (auto* picture = dynamic_cast<KXBitmap*>(it->get())) picture->destory();
+    else if (auto* parent = (*it)->parent()) parent->removeChild(it->get());
+  }
   addChildList_.clear();
   view_ = view.get<rt::DisplayObject>();
   rt::Mediator::setViewComponent(rt::Any(view_));

@@ -4,20 +4,8 @@
 #include "kx/util/VOUtil.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
+#include "runtime/kit/Format.h"
 
-namespace {
-
-std::string grouped(long long n) {
-  std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return n < 0 ? "-" + out : out;
-}
-
-}  // namespace
 
 void UIText::setTextFieldText(const std::shared_ptr<rt::TextField>& field, std::string_view text) {
   if (!field) return;
@@ -48,7 +36,7 @@ void UIText::setText(std::string_view text) { setTextFieldText(textField(), text
 
 void UIText::setMoney(int v) {
   setData(rt::Any(v));
-  if (auto f = textField()) f->setText(grouped(v));
+  if (auto f = textField()) f->setText(rt::groupDigits(v));
 }
 
 void UIText::setValue(double v) {
