@@ -1,0 +1,50 @@
+#pragma once
+// Everything the stand-in keeps in memory: accounts, players and their game sessions, and the
+// server clock. Handlers of later game calls add their state here.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "runtime/core/Value.h"
+#include "standin/Accounts.h"
+
+namespace standin {
+
+struct Player {
+  int playerId = 0;
+  std::string accountId;
+  std::string serverId;
+  std::string loginSession;  // what the re-login presents
+  rt::Value record;          // the account and company fields together
+};
+
+class World {
+ public:
+  Accounts accounts;
+
+  // The player of an account, made on its first game sign-in.
+  Player& playerFor(const std::string& accountId, const std::string& serverId);
+  Player* playerById(int id);
+  Player* playerByAccount(const std::string& accountId);
+
+  // Game sessions, carried by cookie: a new one per sign-in, dropped by expireSessions().
+  std::string openSession(Player& p);
+  Player* bySession(const std::string& token);
+  void expireSessions() { sessions_.clear(); }
+
+  // Server time in Unix seconds: the system clock plus the offset set by the control interface.
+  std::int64_t now() const;
+  void setNow(std::int64_t unixSeconds);
+  void resetClock() { offset_ = 0; }
+
+  void clear();
+
+ private:
+  std::map<int, Player> players_;
+  std::map<std::string, int> sessions_;
+  int nextPlayerId_ = 1;
+  std::int64_t offset_ = 0;
+};
+
+}  // namespace standin
