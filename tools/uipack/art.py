@@ -138,6 +138,20 @@ def inset(w=300, h=120, **_):
                  rect(2, 2, w - 4, 6, "#00000033", r=4), mouse=False)
 
 
+def input_box(w=320, h=52, size=24, max_chars=0, restrict="", **_):
+    """A typing field: a dark recessed box with a gold rim holding an input text field
+    (bind it with UIText: a clip holding a field)."""
+    field = text("", 12, (h - size * 1.45) / 2, w - 24, size * 1.45, size=size, align="left", input=True)
+    if max_chars:
+        field["maxChars"] = max_chars
+    if restrict:
+        field["restrict"] = restrict
+    return {"type": "sprite", "children": [
+        shape(rect(0, 0, w, h, gold(h), r=8), rect(2, 2, w - 4, h - 4, "#120807", r=6),
+              rect(4, 4, w - 8, 6, "#00000066", r=3)),
+        field]}
+
+
 # ---------------------------------------------------------------- buttons
 
 STYLES = {
@@ -348,6 +362,7 @@ def loading_cover(w=1024, h=768, **_):
 ART = {
     "panel": panel,
     "inset": inset,
+    "input_box": input_box,
     "button": button,
     "close_button": close_button,
     "pager_button": pager_button,
