@@ -49,8 +49,11 @@ int plus(int a, int b) { return kxrange::clampInt(std::int64_t{a} + b); }
 
 }  // namespace
 
-UserProxy::UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock)
-    : rt::Proxy(NAME), userVO_(std::make_shared<UserVO>()), deviceClock_(&deviceClock) {
+UserProxy::UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock) : UserProxy(playerInfo) {
+  deviceClock_ = &deviceClock;
+}
+
+UserProxy::UserProxy(const rt::Value& playerInfo) : rt::Proxy(NAME), userVO_(std::make_shared<UserVO>()) {
   rt::copyFields(playerInfo, *userVO_);
   setData(rt::Any(userVO_));
   rt::copyFields(playerInfo, playerVO);
@@ -68,9 +71,11 @@ void UserProxy::op(const rt::Value& block) {
   sendNotification(LEFT_SHOW_INFO);
 }
 
-int UserProxy::presidentLevel() const { return DepartmentUtil::presidentLevel(playerVO, deviceClock_->wallMs()); }
+std::int64_t UserProxy::deviceMs() const { return deviceClock_ ? deviceClock_->wallMs() : ModelClock::deviceMs(); }
 
-int UserProxy::productLevel() const { return DepartmentUtil::productLevel(playerVO, deviceClock_->wallMs()); }
+int UserProxy::presidentLevel() const { return DepartmentUtil::presidentLevel(playerVO, deviceMs()); }
+
+int UserProxy::productLevel() const { return DepartmentUtil::productLevel(playerVO, deviceMs()); }
 
 std::vector<int> UserProxy::setArr() const {
   const int level = presidentLevel();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kx/proxy/VOList.h"
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/vo/ActorDB.h"
 #include "kx/proxy/vo/ActorVO.h"
 #include "kx/proxy/vo/DepartmentVO.h"
@@ -49,8 +50,9 @@ class UserProxy : public rt::Proxy {
 
   // Both records are filled from the player-info reply; the account record is the proxy's
   // data. Counters start at 0, lists empty.
-  // Department levels read `deviceClock`'s wall time.
-  explicit UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock = rt::SystemClock::instance());
+  // Department levels read the model's device clock, or `deviceClock`'s wall time.
+  explicit UserProxy(const rt::Value& playerInfo);
+  UserProxy(const rt::Value& playerInfo, const rt::Clock& deviceClock);
 
   UserVO& userVO() { return *userVO_; }
   const UserVO& userVO() const { return *userVO_; }
@@ -117,12 +119,12 @@ class UserProxy : public rt::Proxy {
   // records, the bought and award counters, and the process, chat and epic lists.
   void reset();
 
-  const rt::Clock& deviceClock() const { return *deviceClock_; }
 
  private:
+  std::int64_t deviceMs() const;
   int presidentLevel() const;
   int productLevel() const;
 
   std::shared_ptr<UserVO> userVO_;
-  const rt::Clock* deviceClock_;
+  const rt::Clock* deviceClock_ = nullptr;  // null: ModelClock::device()
 };

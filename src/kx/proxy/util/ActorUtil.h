@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/util/TableRows.h"
 #include "kx/proxy/vo/ActorTalentDB.h"
 #include "kx/proxy/vo/ActorVO.h"
@@ -16,12 +17,15 @@ class ActorUtil {
  public:
   // Stamina now: one point per 10 minutes since hp_update_time, between 0 and getMaxHP.
   static int getHP(const ActorVO& actor, std::int64_t serverMs);
+  static int getHP(const ActorVO& actor) { return getHP(actor, ModelClock::serverMs()); }
   static int getMaxHP(const ActorVO& actor);
 
   // ActorStatus: idle unless the status says working and its end time lies ahead on the
   // device clock; a zero end time counts as idle.
   static int getStatus(const ActorVO& actor, std::int64_t deviceMs);
   static std::string getActorStatus(const ActorVO& actor, std::int64_t deviceMs);
+  static int getStatus(const ActorVO& actor) { return getStatus(actor, ModelClock::deviceMs()); }
+  static std::string getActorStatus(const ActorVO& actor) { return getActorStatus(actor, ModelClock::deviceMs()); }
 
   // Experience the next level needs; 0 for an actor not yet owned.
   static double getUpgradeExp(const ActorVO& actor);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/vo/PlayerVO.h"
 
 class DepartmentUtil {
@@ -26,6 +27,11 @@ class DepartmentUtil {
   static int tvLevel(const PlayerVO& p, std::int64_t deviceMs) { return level(p, TV, deviceMs); }
   static int starLevel(const PlayerVO& p, std::int64_t deviceMs) { return level(p, STAR, deviceMs); }
   static int hrdLevel(const PlayerVO& p, std::int64_t deviceMs) { return level(p, HRD, deviceMs); }
+  static int presidentLevel(const PlayerVO& p) { return presidentLevel(p, ModelClock::deviceMs()); }
+  static int productLevel(const PlayerVO& p) { return productLevel(p, ModelClock::deviceMs()); }
+  static int tvLevel(const PlayerVO& p) { return tvLevel(p, ModelClock::deviceMs()); }
+  static int starLevel(const PlayerVO& p) { return starLevel(p, ModelClock::deviceMs()); }
+  static int hrdLevel(const PlayerVO& p) { return hrdLevel(p, ModelClock::deviceMs()); }
 
   // Stored level and upgrade end time of department 1 to 5 (0 for another id).
   static int storedLevel(const PlayerVO& player, int departmentId);
@@ -33,4 +39,5 @@ class DepartmentUtil {
 
   // The personnel department's gain, "20.0%" at level 1.
   static std::string departmentGain(const PlayerVO& player, std::int64_t deviceMs);
+  static std::string departmentGain(const PlayerVO& player) { return departmentGain(player, ModelClock::deviceMs()); }
 };

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/vo/DirectorVO.h"
 
 class DirectoryUtil {
  public:
   static int getStatus(const DirectorVO& director, std::int64_t serverMs);
+  static int getStatus(const DirectorVO& director) { return getStatus(director, ModelClock::serverMs()); }
 
   // Stars of a director, scenarist or scout: the largest talent / 10, rounded up.
   template <class R>

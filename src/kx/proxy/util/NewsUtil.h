@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/util/TableRows.h"
 #include "kx/proxy/vo/CityDB.h"
 #include "kx/proxy/vo/FilmTypeDB.h"
@@ -23,6 +24,7 @@ class NewsUtil {
 
   // Game day n: 1 on the opening day, counting calendar days.
   static int getStartGameDay(std::int64_t serverMs);
+  static int getStartGameDay() { return getStartGameDay(ModelClock::serverMs()); }
   // Game month of day n: day 1 is January 1980, day 12 December 1980, day 13 January 1981;
   // days before the opening run back into 1979 and earlier.
   static GameDate dateOfDay(std::int64_t n);
@@ -37,6 +39,8 @@ class NewsUtil {
   // The game date text now, and `monthsBack` game months before now.
   static std::string getTime(std::int64_t serverMs);
   static std::string getStartTime(int monthsBack, std::int64_t serverMs);
+  static std::string getTime() { return getTime(ModelClock::serverMs()); }
+  static std::string getStartTime(int monthsBack) { return getStartTime(monthsBack, ModelClock::serverMs()); }
 
   // The text for a news placeholder: kind 2 a city's name, kind 4 a film type's name; ""
   // otherwise or when no row matches.

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/vo/SearcherVO.h"
 
 class SearcherUtil {
  public:
   static int getStatus(const SearcherVO& searcher, std::int64_t serverMs);
   static std::string getStatusName(const SearcherVO& searcher, std::int64_t serverMs);
+  static int getStatus(const SearcherVO& s) { return getStatus(s, ModelClock::serverMs()); }
+  static std::string getStatusName(const SearcherVO& s) { return getStatusName(s, ModelClock::serverMs()); }
 
   // The scout with the larger sum of talents; `b` on equal sums, so walking a list with the
   // candidate first and the best so far second keeps the earliest of equals. A null argument

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kx/proxy/VOList.h"
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/vo/ResultVO.h"
 
 class WorkResultUtil {
@@ -13,4 +14,7 @@ class WorkResultUtil {
   // A new list of the results due on the server clock (`serverMs`), latest first (equal times
   // keep their order), at most MAX_SHOWN. The input is not changed.
   static VOList<ResultVO> getResultArr(const VOList<ResultVO>& results, std::int64_t serverMs);
+  static VOList<ResultVO> getResultArr(const VOList<ResultVO>& results) {
+    return getResultArr(results, ModelClock::serverMs());
+  }
 };
