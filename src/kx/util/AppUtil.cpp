@@ -17,6 +17,7 @@ std::shared_ptr<DBUtil> AppUtil::db;
 std::shared_ptr<API> AppUtil::api;
 Config AppUtil::config;
 bool AppUtil::debug = false;
+std::shared_ptr<rt::LocalStorage> AppUtil::storage;
 rt::ServerClock AppUtil::severTime;
 
 std::string AppUtil::getLang(std::string_view text, const std::vector<rt::Value>& args) {
@@ -38,6 +39,7 @@ void AppUtil::reset() {
   AMF.reset();
   db.reset();
   api.reset();
+  storage.reset();
   config = Config{};
   debug = false;
   scale = 1;

@@ -21,6 +21,9 @@ class ILoaderManager;
 class AMFConnect;
 class DBUtil;
 class API;
+namespace rt {
+class LocalStorage;
+}
 
 class AppUtil {
  public:
@@ -35,6 +38,7 @@ class AppUtil {
   static std::shared_ptr<API> api;         // the platform adapter, set by the edition
   static Config config;
   static bool debug;
+  static std::shared_ptr<rt::LocalStorage> storage;  // the device's local key-value storage
   static rt::ServerClock severTime;  // set from every game reply
 
   // The first call stores the loader and the scale, makes the facade, starts it with the

@@ -1,11 +1,12 @@
 #include "kx/base/loader/LoadVO.h"
 
+#include "runtime/io/Inflate.h"
+
 std::string LoadVO::text() {
   if (data.isNone()) return {};
   if (const std::string* s = data.asString()) return *s;
   rt::ByteArray* bytes = data.asBytes();
   if (!bytes) return data.toString();
-  std::string out(bytes->bytes.begin(), bytes->bytes.end());
-  if (out.rfind("\xEF\xBB\xBF", 0) == 0) out.erase(0, 3);
-  return out;
+  if (auto inflated = rt::inflateBytes(bytes->bytes)) bytes->bytes = std::move(*inflated);
+  return rt::stripBom(std::string(bytes->bytes.begin(), bytes->bytes.end()));
 }
