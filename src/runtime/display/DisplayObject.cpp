@@ -271,6 +271,12 @@ void DisplayObject::detach() {
   parent_ = nullptr;
 }
 
+void DisplayObject::forgetStage() {
+  if (!stage_ || stage_ == this) return;
+  stage_ = nullptr;
+  for (auto& c : renderChildren()) c->forgetStage();
+}
+
 void DisplayObject::collectSubtree(std::vector<DisplayObjectPtr>& out) {
   if (auto p = self()) out.push_back(std::move(p));
   for (auto& c : renderChildren()) c->collectSubtree(out);

@@ -120,6 +120,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   virtual void rootInvalidated() {}
   void attach(DisplayObject* owner, DisplayObjectContainer* parent);
   void detach();
+  // Forgets the stage in this subtree without telling anyone: the stage or a parent is
+  // going away, and children kept elsewhere must not point at it.
+  void forgetStage();
   // Sets the stage on this subtree and tells each node (added/removedFromStage).
   void propagateStage(Stage* stage);
   virtual void collectSubtree(std::vector<DisplayObjectPtr>& out);

@@ -6,7 +6,10 @@
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-  for (auto& c : children_) c->detach();
+  for (auto& c : children_) {
+    c->detach();
+    c->forgetStage();
+  }
 }
 
 DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {

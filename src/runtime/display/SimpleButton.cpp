@@ -20,7 +20,10 @@ SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayOb
 
 SimpleButton::~SimpleButton() {
   for (auto* s : {&up_, &over_, &down_, &hit_}) {
-    if (*s && (*s)->owner() == this) (*s)->detach();
+    if (*s && (*s)->owner() == this) {
+      (*s)->detach();
+      (*s)->forgetStage();
+    }
   }
 }
 

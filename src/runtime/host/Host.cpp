@@ -1,8 +1,13 @@
 #include "runtime/host/Host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
+
+namespace {
+std::int64_t intervalFor(double fps) { return std::max<std::int64_t>(std::lround(1000.0 / fps), 1); }
+}  // namespace
 
 Host::Host(EventLoop& loop, std::shared_ptr<Stage> stage) : loop_(loop), stage_(std::move(stage)) {
   stage_->setInvalidateHook([this] { scheduleRender(); });
@@ -41,9 +46,9 @@ bool Host::renderNow(bool force) {
 
 void Host::startFrames() {
   if (frameTimer_) return;
-  auto interval = static_cast<std::int64_t>(std::lround(1000.0 / stage_->frameRate()));
+  frameInterval_ = intervalFor(stage_->frameRate());
   std::weak_ptr<bool> alive = alive_;
-  frameTimer_ = loop_.setInterval(std::max<std::int64_t>(interval, 1), [this, alive] {
+  frameTimer_ = loop_.setInterval(frameInterval_, [this, alive] {
     if (alive.lock()) frame();
   });
 }
@@ -51,9 +56,11 @@ void Host::startFrames() {
 void Host::frame() {
   stage_->tick();
   renderNow();
-  if (!stage_->animating() && frameTimer_) {
+  // Stop when nothing listens any more; restart when the frame rate was changed.
+  if (frameTimer_ && (!stage_->animating() || frameInterval_ != intervalFor(stage_->frameRate()))) {
     loop_.cancel(frameTimer_);
     frameTimer_ = 0;
+    if (stage_->animating()) startFrames();
   }
 }
 

@@ -50,6 +50,7 @@ class Host {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool renderPosted_ = false;
   TimerId frameTimer_ = 0;
+  std::int64_t frameInterval_ = 0;
   int demandHook_ = 0;
   Cursor cursor_ = Cursor::Arrow;
 };

@@ -96,3 +96,20 @@ TEST(Container, StageEventsReachTheWholeSubtreeOnAddAndRemove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Container, ChildrenKeptElsewhereForgetAStageThatGoes) {
+  auto stage = std::make_shared<rt::Stage>(100, 100);
+  auto screen = named("screen");
+  auto label = named("label");
+  screen->addChild(label);
+  stage->addChild(screen);
+  ASSERT_EQ(label->stage(), stage.get());
+  stage.reset();
+  EXPECT_EQ(screen->stage(), nullptr);
+  EXPECT_EQ(label->stage(), nullptr);
+  EXPECT_EQ(screen->parent(), nullptr);
+}
+
+}  // namespace

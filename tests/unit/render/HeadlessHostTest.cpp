@@ -77,3 +77,20 @@ TEST(HeadlessHost, WritesScreenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessHost, FollowsAChangedFrameRate) {
+  Fixture f;
+  auto s = std::make_shared<rt::Sprite>();
+  int frames = 0;
+  s->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++frames; });
+  f.loop.advance(f.clock, 1000);
+  EXPECT_NEAR(frames, 30, 1);
+  f.host.stage().setFrameRate(60);
+  frames = 0;
+  f.loop.advance(f.clock, 1000);
+  EXPECT_NEAR(frames, 60, 2);
+}
+
+}  // namespace
