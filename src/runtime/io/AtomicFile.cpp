@@ -12,7 +12,7 @@ namespace rt {
 
 namespace {
 
-bool failWith(std::string* error, std::string what) {
+bool failWith(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
 }

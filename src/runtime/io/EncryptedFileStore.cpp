@@ -58,7 +58,7 @@ std::optional<std::string> seal(const std::string& key, const std::string& name,
     return std::nullopt;
   int fin = 0;
   if (EVP_EncryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(body.data()) + n, &fin) != 1) return std::nullopt;
-  body.resize(std::size_t(n + fin));
+  body.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(fin));
   unsigned char tag[kTagSize];
   if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) != 1) return std::nullopt;
   out += body;
@@ -92,7 +92,7 @@ std::optional<std::string> unseal(const std::string& key, const std::string& nam
     OPENSSL_cleanse(plain.data(), plain.size());
     return std::nullopt;  // wrong key or altered entry
   }
-  plain.resize(std::size_t(n + fin));
+  plain.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(fin));
   return plain;
 }
 

@@ -43,7 +43,7 @@ void Facade::removeCommand(const std::string& name) {
 
 bool Facade::hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
 
-bool Facade::registerMediator(std::shared_ptr<Mediator> m) {
+bool Facade::registerMediator(const std::shared_ptr<Mediator>& m) {
   if (!m || mediators_.count(m->getMediatorName())) return false;
   const std::string name = m->getMediatorName();
   MediatorEntry entry{m, {}};
@@ -81,7 +81,7 @@ std::shared_ptr<Mediator> Facade::removeMediator(const std::string& name) {
   return entry.mediator;
 }
 
-void Facade::registerProxy(std::shared_ptr<Proxy> p) {
+void Facade::registerProxy(const std::shared_ptr<Proxy>& p) {
   if (!p) return;
   if (hasProxy(p->getProxyName())) removeProxy(p->getProxyName());
   proxies_[p->getProxyName()] = p;

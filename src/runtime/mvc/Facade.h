@@ -39,7 +39,7 @@ class Facade {
 
   // Does nothing and returns false when the name is taken (the first stays) or `m` is null.
   // Otherwise reads the interests, then runs onRegister.
-  bool registerMediator(std::shared_ptr<Mediator> m);
+  bool registerMediator(const std::shared_ptr<Mediator>& m);
   std::shared_ptr<Mediator> retrieveMediator(const std::string& name) const;
   template <class M>
   std::shared_ptr<M> retrieveMediatorAs(const std::string& name) const {
@@ -50,7 +50,7 @@ class Facade {
   std::shared_ptr<Mediator> removeMediator(const std::string& name);
 
   // A proxy under a taken name replaces the old one, which runs its onRemove first.
-  void registerProxy(std::shared_ptr<Proxy> p);
+  void registerProxy(const std::shared_ptr<Proxy>& p);
   std::shared_ptr<Proxy> retrieveProxy(const std::string& name) const;
   template <class P>
   std::shared_ptr<P> retrieveProxyAs(const std::string& name) const {

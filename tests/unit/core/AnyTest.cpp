@@ -38,7 +38,7 @@ TEST(Any, ObjectIsFoundAsItsOwnTypeOrAnyBase) {
   EXPECT_EQ(a.get<std::string>(), nullptr);
   EXPECT_TRUE(a.value().isUndefined());
 
-  rt::Any copy = a;
+  rt::Any copy = d;  // another holder of the same object
   EXPECT_TRUE(copy.same(a));
   EXPECT_FALSE(copy.same(rt::Any(std::make_shared<Derived>())));
   EXPECT_EQ(rt::Any::of(std::string("x")).get<std::string>()->size(), 1u);

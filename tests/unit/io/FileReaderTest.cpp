@@ -33,7 +33,7 @@ TEST_F(FileReaderTest, ResultsArriveLaterFromTheLoop) {
   reader.readText("res/lang/cn/ui.txt", [&](std::string t) { text = std::move(t); });
   reader.readBytes("xml/db.zip?v=0", [&](rt::Bytes b) { bytes = std::move(b); });
   reader.readText(
-      "res/none.txt", [&](std::string) { ADD_FAILURE(); }, [&](const std::string& e) { failure = e; });
+      "res/none.txt", [&](const std::string&) { ADD_FAILURE(); }, [&](const std::string& e) { failure = e; });
   EXPECT_TRUE(text.empty());
   EXPECT_TRUE(failure.empty());
   loop.runUntilIdle();
@@ -47,7 +47,7 @@ TEST_F(FileReaderTest, PathsOutsideTheRootFail) {
   for (const char* p : paths) {
     bool failed = false;
     reader.readBytes(
-        p, [&](rt::Bytes) { ADD_FAILURE() << p; }, [&](const std::string&) { failed = true; });
+        p, [&](const rt::Bytes&) { ADD_FAILURE() << p; }, [&](const std::string&) { failed = true; });
     loop.runUntilIdle();
     EXPECT_TRUE(failed) << p;
   }
@@ -58,7 +58,7 @@ TEST_F(FileReaderTest, PathsOutsideTheRootFail) {
 TEST_F(FileReaderTest, RequestsOfAReaderThatIsGoneCallNothing) {
   auto gone = std::make_unique<rt::FileReader>(loop, dir / "data");
   gone->readText(
-      "res/lang/cn/ui.txt", [&](std::string) { ADD_FAILURE(); }, [&](const std::string&) { ADD_FAILURE(); });
+      "res/lang/cn/ui.txt", [&](const std::string&) { ADD_FAILURE(); }, [&](const std::string&) { ADD_FAILURE(); });
   gone.reset();
   loop.runUntilIdle();
 }

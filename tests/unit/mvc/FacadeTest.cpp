@@ -34,7 +34,8 @@ class TestMediator : public rt::Mediator {
 };
 
 // A command that logs a tag and then runs an optional action.
-rt::CommandFactory logCommand(std::string* log, std::string tag, std::function<void(rt::SimpleCommand&)> act = {}) {
+rt::CommandFactory logCommand(std::string* log, const std::string& tag,
+                              const std::function<void(rt::SimpleCommand&)>& act = {}) {
   struct Cmd : rt::SimpleCommand {
     std::string* log;
     std::string tag;
