@@ -10,6 +10,7 @@
 //     stays marked, so the whole result is shown as plain text;
 //   - controls decide what to show with Lang::show(): a text that carries the mark anywhere
 //     is shown plain (marks removed), never resolved and never as HTML.
+// docs/texts.md has the file format and examples.
 
 #include <map>
 #include <string>

@@ -117,6 +117,8 @@ double VOUtil::getTomorrow(double dateMs, int hour, int minute, int second) {
   return static_cast<double>(std::mktime(&tm)) * 1000;
 }
 
+double VOUtil::getTomorrow() { return getTomorrow(AppUtil::severTime.ms()); }
+
 int VOUtil::planBarFrame(int totalFrames, double value, double maximum) {
   int frame = rt::Value(std::floor(totalFrames * value / maximum)).toInt();
   if (frame > totalFrames) frame = totalFrames;

@@ -84,6 +84,8 @@ class VOUtil {
   // --- dates ---
   // The next calendar day of `dateMs` at the given local time, in milliseconds.
   static double getTomorrow(double dateMs, int hour = 0, int minute = 0, int second = 0);
+  // The same from the server clock's date.
+  static double getTomorrow();
 
   // --- progress ---
   // The frame a progress clip of `totalFrames` shows for value/maximum: at least 1, at most

@@ -155,6 +155,10 @@ TEST(VOUtilDates, TomorrowAtTheGivenLocalTime) {
   EXPECT_EQ(out.tm_min, 6);
   EXPECT_EQ(out.tm_sec, 7);
   EXPECT_EQ(std::fmod(VOUtil::getTomorrow(ms), 1000.0), 0.0);
+
+  AppUtil::severTime.setMs(ms);  // by default, from the server clock
+  EXPECT_EQ(VOUtil::getTomorrow(), VOUtil::getTomorrow(ms));
+  AppUtil::severTime = rt::ServerClock();
 }
 
 TEST(VOUtilRecords, CopyTakesDeclaredKeysOnly) {
