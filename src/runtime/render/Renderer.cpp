@@ -46,6 +46,7 @@ bool Renderer::render(Stage& stage, bool force) {
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr.get());
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+  clip_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
   drawTree(cr.get(), stage, Matrix{});
   cairo_surface_flush(image_.get());
   lastRevision_ = stage.revision();
@@ -78,7 +79,9 @@ void Renderer::drawObject(cairo_t* cr, DisplayObject& o, const Matrix& parent) {
 
 void Renderer::drawTree(cairo_t* cr, DisplayObject& o, const Matrix& m) {
   setMatrix(cr, m);
-  o.drawContent(cr);
+  // Content outside the image (rows of a long masked list, say) is not drawn at all.
+  Rect box = m.apply(o.contentBounds());
+  if (!box.empty() && !box.intersected(clip_).empty()) o.drawContent(cr);
   for (auto& c : o.renderChildren()) drawObject(cr, *c, m);
 }
 
@@ -128,7 +131,10 @@ void Renderer::drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m) {
     cairo_surface_set_device_offset(c.surface.get(), -x, -y);
     {
       CairoPtr off(cairo_create(c.surface.get()));
+      Rect outer = clip_;
+      clip_ = {static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
       drawTree(off.get(), o, m);
+      clip_ = outer;
     }
     cairo_surface_set_device_offset(c.surface.get(), 0, 0);
     for (auto& f : o.filters()) f->apply(c.surface.get(), scale);

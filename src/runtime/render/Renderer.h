@@ -43,6 +43,7 @@ class Renderer {
   SurfacePtr image_;
   std::uint64_t lastRevision_ = 0;
   int width_ = 0, height_ = 0;
+  Rect clip_;  // device area being drawn
   std::unordered_map<const DisplayObject*, std::unique_ptr<Cached>> cache_;
   std::uint64_t frame_ = 0;
 };
