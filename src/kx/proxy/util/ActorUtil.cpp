@@ -6,6 +6,7 @@
 
 #include "kx/proxy/type/ActorStatus.h"
 #include "kx/proxy/util/IntRange.h"
+#include "kx/proxy/util/ModelTables.h"
 #include "kx/util/AppUtil.h"
 
 namespace {
@@ -73,6 +74,18 @@ double ActorUtil::getcompletion(const ActorVO& a, int k) {
   if (value == 0 || !std::isfinite(value)) return init;
   return value;
 }
+
+namespace {
+const DBMap<ActorTalentDB>& talents() { return modeltables::table(&DBUtil::actor_talent); }
+}  // namespace
+
+const ActorTalentDB* ActorUtil::actorTalent(int talentId) { return actorTalent(talentId, talents()); }
+int ActorUtil::talent_add(const ActorVO& actor, int kind) { return talent_add(actor, kind, talents()); }
+int ActorUtil::get_talent(const ActorVO& actor, int k) { return get_talent(actor, k, talents()); }
+double ActorUtil::getProficiency1(const ActorVO& actor) { return getProficiency(actor, 1, talents()); }
+double ActorUtil::getProficiency2(const ActorVO& actor) { return getProficiency(actor, 2, talents()); }
+double ActorUtil::getProficiency3(const ActorVO& actor) { return getProficiency(actor, 3, talents()); }
+double ActorUtil::getProficiency4(const ActorVO& actor) { return getProficiency(actor, 4, talents()); }
 
 int ActorUtil::talentOf(const ActorVO& a, int k) {
   switch (k) {

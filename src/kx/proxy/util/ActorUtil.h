@@ -87,6 +87,15 @@ class ActorUtil {
   template <class Table>
   static double getProficiency4(const ActorVO& a, const Table& t) { return getProficiency(a, 4, t); }
 
+  // The same over the table store's actor_talent table.
+  static const ActorTalentDB* actorTalent(int talentId);
+  static int talent_add(const ActorVO& actor, int kind);
+  static int get_talent(const ActorVO& actor, int k);
+  static double getProficiency1(const ActorVO& actor);
+  static double getProficiency2(const ActorVO& actor);
+  static double getProficiency3(const ActorVO& actor);
+  static double getProficiency4(const ActorVO& actor);
+
   static int talentOf(const ActorVO& actor, int k);
   static int proficiencyOf(const ActorVO& actor, int k);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kx/proxy/util/IntRange.h"
+#include "kx/proxy/util/ModelTables.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ std::shared_ptr<T> choose(int k, std::string_view grade, VOList<T>& list) {
 }
 
 }  // namespace
+
+std::string FilmUtil::getFilmType(int type) { return getFilmType(type, modeltables::table(&DBUtil::film_type)); }
+
+std::string FilmUtil::getFilmTheme(int theme) {
+  return getFilmTheme(theme, modeltables::table(&DBUtil::film_theme));
+}
+
+std::string FilmUtil::getFilmGroup(int type, int theme) {
+  return getFilmGroup(type, theme, modeltables::table(&DBUtil::film_set));
+}
 
 int FilmUtil::getscreenplayStar(int score) { return starsOf(score, kScriptBands); }
 

@@ -39,6 +39,10 @@ class FilmUtil {
     return PLAIN_GRADE;
   }
   static constexpr const char* PLAIN_GRADE = "C";
+  // The same over the table store's tables.
+  static std::string getFilmType(int type);
+  static std::string getFilmTheme(int theme);
+  static std::string getFilmGroup(int type, int theme);
 
   // Stars 1 to 10 of a script score and of a film score.
   static int getscreenplayStar(int score);

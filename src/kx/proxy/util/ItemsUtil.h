@@ -12,4 +12,5 @@ class ItemsUtil {
   static const ItemDB* getItems(const ItemVO& item, const Table& items) {
     return tablerows::findKeyed(items, &ItemDB::item_id, item.item_id);
   }
+  static const ItemDB* getItems(const ItemVO& item);  // over the table store's item table
 };

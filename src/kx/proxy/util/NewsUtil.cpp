@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "kx/proxy/util/ModelTables.h"
 #include "kx/util/AppUtil.h"
 
 namespace {
@@ -62,6 +63,10 @@ std::string NewsUtil::getTime(std::int64_t serverMs) { return getStartTime(0, se
 std::string NewsUtil::getStartTime(int monthsBack, std::int64_t serverMs) {
   const GameDate d = getDate(serverMs, monthsBack);
   return AppUtil::getLang("@ui.year_tip", {rt::Value(d.year), rt::Value(monthText(d.month))});
+}
+
+std::string NewsUtil::param(int kind, int value) {
+  return param(kind, value, modeltables::table(&DBUtil::city), modeltables::table(&DBUtil::film_type));
 }
 
 std::string NewsUtil::getNewsType(int kind) { return AppUtil::getLang("@ui.news_type_" + std::to_string(kind)); }

@@ -59,6 +59,8 @@ class NewsUtil {
     return {};
   }
 
+  static std::string param(int kind, int value);  // over the table store's tables
+
   // Kind text of a news item.
   static std::string getNewsType(int kind);
 };

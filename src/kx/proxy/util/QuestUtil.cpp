@@ -1,10 +1,13 @@
 #include "kx/proxy/util/QuestUtil.h"
 
+#include "kx/proxy/util/ModelTables.h"
 #include "kx/util/AppUtil.h"
 
 namespace {
 constexpr int kSubmitted = 2;
 }
+
+std::string QuestUtil::status(const QuestVO& quest) { return status(quest, modeltables::table(&DBUtil::quest)); }
 
 std::string QuestUtil::statusText(int status) {
   return AppUtil::getLang("@ui.tast_status_" + std::to_string(status));

@@ -23,6 +23,7 @@ class QuestUtil {
     const QuestDB* row = tablerows::findKeyed(quests, &QuestDB::quest_id, quest.quest_id);
     return statusText(row && quest.status == 1 && row->condition_need == quest.condition_finish ? 2 : quest.status);
   }
+  static std::string status(const QuestVO& quest);  // over the table store's quest table
   static std::string statusText(int status);
 
   // True while a tutorial quest is not yet submitted.

@@ -9,6 +9,8 @@
 #include "kx/proxy/util/NewsUtil.h"
 #include "kx/proxy/util/QuestUtil.h"
 #include "kx/proxy/vo/ActorDB.h"
+#include "Fixtures.h"
+#include "kx/util/DBUtil.h"
 #include "unit/kx/util/LangFixture.h"
 
 namespace {
@@ -142,4 +144,52 @@ TEST_F(QuestTexts, RunningQuestAtItsGoalShowsAsDone) {
     q.condition_finish = c.finish;
     EXPECT_EQ(QuestUtil::status(q, quests), c.text) << c.id << "/" << c.status << "/" << c.finish;
   }
+}
+
+namespace {
+struct StoreTables : WithCommonTexts {
+  void TearDown() override {
+    AppUtil::db.reset();
+    WithCommonTexts::TearDown();
+  }
+};
+}  // namespace
+
+TEST_F(StoreTables, RulesReadTheTableStoreAndAnEmptyOneWhenThereIsNone) {
+  using fixture::obj;
+  ActorVO actor = actorWith("3");
+  QuestVO q;
+  q.quest_id = 120101;
+  q.status = 1;
+  q.condition_finish = 2;
+  ItemVO owned;
+  owned.item_id = 501;
+
+  // No store yet: nothing found, nothing fails.
+  EXPECT_EQ(ActorUtil::talent_add(actor, 1), 0);
+  EXPECT_EQ(FilmUtil::getFilmGroup(1, 1), "C");
+  EXPECT_EQ(QuestUtil::status(q), "进行中");
+  EXPECT_EQ(ItemsUtil::getItems(owned), nullptr);
+
+  AppUtil::db = DBUtil::fromRaw({
+      {"actor_talent", obj({{"3", obj({{"talent_id", 3}, {"add_1_type", 1}, {"add_1_value", 2}})}})},
+      {"film_type", obj({{"1", obj({{"film_type", 1}, {"type_name", "文艺"}})}})},
+      {"film_theme", obj({{"2", obj({{"film_theme", 2}, {"theme_name", "爱情"}})}})},
+      {"film_set", obj({{"1", obj({{"film_type", 1}, {"film_theme", 2}, {"set_ratings", "S"}})}})},
+      {"quest", obj({{"120101", obj({{"quest_id", 120101}, {"condition_need", 2}})}})},
+      {"item", obj({{"501", obj({{"item_id", 501}, {"item_name", "书"}})}})},
+      {"city", obj({{"4", obj({{"city_id", 4}, {"city_name", "九龙"}})}})},
+  });
+  EXPECT_EQ(ActorUtil::talent_add(actor, 1), 2);
+  EXPECT_EQ(ActorUtil::get_talent(actor, 1), 300);
+  EXPECT_NE(ActorUtil::actorTalent(3), nullptr);
+  EXPECT_DOUBLE_EQ(ActorUtil::getProficiency1(actor), 30);
+  EXPECT_EQ(FilmUtil::getFilmType(1), "文艺");
+  EXPECT_EQ(FilmUtil::getFilmTheme(2), "爱情");
+  EXPECT_EQ(FilmUtil::getFilmGroup(1, 2), "S");
+  EXPECT_EQ(QuestUtil::status(q), "已完成");
+  ASSERT_NE(ItemsUtil::getItems(owned), nullptr);
+  EXPECT_EQ(ItemsUtil::getItems(owned)->item_name, "书");
+  EXPECT_EQ(NewsUtil::param(2, 4), "九龙");
+  EXPECT_EQ(NewsUtil::param(4, 1), "文艺");
 }
