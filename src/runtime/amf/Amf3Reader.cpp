@@ -201,8 +201,7 @@ Value Amf3Reader::readObject() {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Depth depth(*this);
-  // Copy: reading members may add traits and move the table.
-  Traits traits = readTraits(header);
+  const Traits& traits = readTraits(header);
   if (traits.externalizable) {
     const ExternalRegistry::Reader* reader = externals_.reader(traits.className);
     if (!reader) in_.fail("unknown externalizable class \"" + traits.className + "\"");
@@ -216,14 +215,14 @@ Value Amf3Reader::readObject() {
   }
   auto o = std::make_shared<Object>();
   Object& object = *o;
-  object.className = std::move(traits.className);
+  object.className = traits.className;
   object.dynamic = traits.dynamic;
+  object.sealedNames = traits.sealed;
   std::size_t slot = addObject(Value(std::move(o)));
-  for (const std::string& name : traits.sealed) {
-    Value v = readValue();
-    object.members.emplace_back(name, std::move(v));
-  }
-  object.sealedNames = std::move(traits.sealed);
+  // Records have a few dozen fields; a larger count from the wire only grows as values arrive.
+  if (traits.sealed.size() <= 64) object.members.reserve(traits.sealed.size() + (traits.dynamic ? 4 : 0));
+  for (const std::string& name : traits.sealed)
+    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(readValue()));
   if (object.dynamic) {
     while (true) {
       std::string key = readString();

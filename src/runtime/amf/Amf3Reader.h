@@ -4,6 +4,7 @@
 // (cycles) resolve to the same shared object.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ class Amf3Reader {
   std::vector<Value> objects_;
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                 // parallel to objects_
-  std::vector<Traits> traits_;
+  std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
   int depth_ = 0;
   bool sawCycle_ = false;
 };

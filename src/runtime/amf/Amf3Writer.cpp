@@ -1,7 +1,7 @@
 #include "runtime/amf/Amf3Writer.h"
 
 #include <bit>
-#include <unordered_set>
+#include <algorithm>
 
 #include "runtime/amf/AmfError.h"
 
@@ -24,6 +24,7 @@ void Amf3Writer::reset() {
   xmls_.clear();
   dates_.clear();
   traits_.clear();
+  traitsCount_ = 0;
   objectCount_ = 0;
 }
 
@@ -51,15 +52,14 @@ void Amf3Writer::writeString(std::string_view s) {
     out_.u8(0x01);
     return;
   }
-  std::string key(s);
-  auto it = strings_.find(key);
+  auto it = strings_.find(s);
   if (it != strings_.end()) {
     writeU29(it->second << 1);
     return;
   }
   if (s.size() >= kU29Limit >> 1) throw AmfError("string too long");
   auto index = static_cast<std::uint32_t>(strings_.size());
-  strings_.emplace(std::move(key), index);
+  strings_.emplace(std::string(s), index);
   writeU29(static_cast<std::uint32_t>(s.size()) << 1 | 1);
   out_.raw(s);
 }
@@ -169,16 +169,16 @@ void Amf3Writer::writeObject(const Object& o) {
   if (writeReference(&o)) return;
   const ExternalRegistry::Writer* external = o.className.empty() ? nullptr : externals_.writer(o.className);
   // The traits' identity: class, kind and sealed names.
-  std::string key = o.className;
-  key += external ? "\1e" : o.dynamic ? "\1d" : "\1s";
-  if (!external)
-    for (const std::string& n : o.sealedNames) key += '\1' + n;
-  auto it = traits_.find(key);
-  if (it != traits_.end()) {
-    writeU29(it->second << 2 | 1);
+  char kind = external ? 'e' : o.dynamic ? 'd' : 's';
+  auto byClass = traits_.find(o.className);
+  if (byClass == traits_.end()) byClass = traits_.emplace(o.className, std::vector<TraitsEntry>{}).first;
+  const TraitsEntry* known = nullptr;
+  for (const TraitsEntry& t : byClass->second)
+    if (t.kind == kind && (external || t.sealed == o.sealedNames)) known = &t;
+  if (known) {
+    writeU29(known->index << 2 | 1);
   } else {
-    auto index = static_cast<std::uint32_t>(traits_.size());
-    traits_.emplace(std::move(key), index);
+    byClass->second.push_back({kind, external ? std::vector<std::string>{} : o.sealedNames, traitsCount_++});
     if (external) {
       writeU29(0x07);
     } else {
@@ -197,9 +197,11 @@ void Amf3Writer::writeObject(const Object& o) {
     writeValue(m ? *m : Value());
   }
   if (!o.dynamic) return;
-  std::unordered_set<std::string_view> sealed(o.sealedNames.begin(), o.sealedNames.end());
+  auto isSealed = [&](const std::string& k) {
+    return std::find(o.sealedNames.begin(), o.sealedNames.end(), k) != o.sealedNames.end();
+  };
   for (const auto& [k, val] : o.members) {
-    if (k.empty() || sealed.count(k)) continue;
+    if (k.empty() || (!o.sealedNames.empty() && isSealed(k))) continue;
     writeString(k);
     writeValue(val);
   }

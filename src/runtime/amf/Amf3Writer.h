@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/amf/AmfOutput.h"
 #include "runtime/amf/ExternalRegistry.h"
@@ -41,11 +42,21 @@ class Amf3Writer {
   const ExternalRegistry& externals_;
   int maxDepth_;
   int depth_ = 0;
-  std::unordered_map<std::string, std::uint32_t> strings_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct TraitsEntry {
+    char kind;  // 'e'xternalizable, 'd'ynamic, 's'ealed
+    std::vector<std::string> sealed;
+    std::uint32_t index;
+  };
+  std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> strings_;
   std::unordered_map<const void*, std::uint32_t> objects_;
   std::map<std::pair<bool, std::string>, std::uint32_t> xmls_;
   std::unordered_map<std::uint64_t, std::uint32_t> dates_;  // by the bits of the time
-  std::unordered_map<std::string, std::uint32_t> traits_;
+  std::unordered_map<std::string, std::vector<TraitsEntry>, TextHash, std::equal_to<>> traits_;  // by class
+  std::uint32_t traitsCount_ = 0;
   std::uint32_t objectCount_ = 0;
 };
 

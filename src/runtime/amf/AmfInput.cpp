@@ -11,22 +11,12 @@ void AmfInput::fail(const std::string& what) const {
   throw AmfError(what + " at byte " + std::to_string(pos_));
 }
 
-void AmfInput::need(std::size_t n) const {
-  if (n > remaining()) fail("truncated data: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
+void AmfInput::truncated(std::size_t n) const {
+  fail("truncated data: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
 }
 
 void AmfInput::requireItems(std::uint64_t count, std::size_t minBytes) const {
   if (count > remaining() / (minBytes ? minBytes : 1)) fail("count " + std::to_string(count) + " beyond the data");
-}
-
-std::uint8_t AmfInput::peekU8() const {
-  need(1);
-  return static_cast<std::uint8_t>(data_[pos_]);
-}
-
-std::uint8_t AmfInput::readU8() {
-  need(1);
-  return static_cast<std::uint8_t>(data_[pos_++]);
 }
 
 std::uint16_t AmfInput::readU16() {

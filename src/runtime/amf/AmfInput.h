@@ -17,8 +17,14 @@ class AmfInput {
   std::size_t remaining() const { return data_.size() - pos_; }
   bool atEnd() const { return pos_ == data_.size(); }
 
-  std::uint8_t peekU8() const;
-  std::uint8_t readU8();
+  std::uint8_t peekU8() const {
+    need(1);
+    return static_cast<std::uint8_t>(data_[pos_]);
+  }
+  std::uint8_t readU8() {
+    need(1);
+    return static_cast<std::uint8_t>(data_[pos_++]);
+  }
   std::uint16_t readU16();
   std::int16_t readS16() { return static_cast<std::int16_t>(readU16()); }
   std::uint32_t readU32();
@@ -35,7 +41,10 @@ class AmfInput {
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
-  void need(std::size_t n) const;
+  void need(std::size_t n) const {
+    if (n > data_.size() - pos_) truncated(n);
+  }
+  [[noreturn]] void truncated(std::size_t n) const;
   std::string_view data_;
   std::size_t pos_ = 0;
 };
