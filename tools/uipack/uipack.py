@@ -23,9 +23,40 @@ SHEET = os.path.join(ROOT, "tests", "unit", "uipkg", "art_sheet.json")  # every 
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 
+# Placement keys besides x and y: a use node with any of these keeps its own sprite.
+KEEPS_SPRITE = ("name", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
+
+
+def splice(drawn, dx, dy):
+    """The children of an unnamed plain sprite, moved by (dx, dy), or None when it is not one."""
+    if drawn.get("type", "sprite") != "sprite" or any(k in drawn for k in KEEPS_SPRITE):
+        return None
+    dx += drawn.get("x", 0)
+    dy += drawn.get("y", 0)
+    out = []
+    for c in drawn.get("children", []):
+        c = dict(c)
+        c["x"] = c.get("x", 0) + dx
+        c["y"] = c.get("y", 0) + dy
+        out.append(c)
+    return out
+
+
 def expand(node, where):
     if isinstance(node, list):
-        return [expand(n, "%s[%d]" % (where, i)) for i, n in enumerate(node)]
+        # An unnamed use of a plain sprite (a panel, a page box) is laid into its parent, so the
+        # named parts it draws (labTitle, txtPage) are the parent's own children, as binding
+        # walks only those.
+        out = []
+        for i, n in enumerate(node):
+            at = "%s[%d]" % (where, i)
+            if isinstance(n, dict) and n.get("type") == "use" and not any(k in n for k in KEEPS_SPRITE):
+                drawn = expand(n, at)
+                parts = splice(drawn, n.get("x", 0), n.get("y", 0))
+                out.extend(parts if parts is not None else [drawn])
+            else:
+                out.append(expand(n, at))
+        return out
     if not isinstance(node, dict):
         return node
     if node.get("type") == "use":

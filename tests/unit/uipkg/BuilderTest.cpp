@@ -92,3 +92,22 @@ TEST(Builder, ShippedArtBuilds) {
 
 }  // namespace
 }  // namespace rt::uipkg
+
+namespace rt::uipkg {
+namespace {
+
+// Binding walks only the root's own children: the title a shared window draws must be one.
+TEST(Builder, PartsDrawnBySharedArtAreTheRootsChildren) {
+  std::ifstream f(std::string(KX_SOURCE_DIR) + "/data/res/lang/cn/system_tip.ui");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  auto p = load(ss.str());
+  ASSERT_TRUE(p);
+  auto root = std::dynamic_pointer_cast<DisplayObjectContainer>(build(*p));
+  ASSERT_TRUE(root);
+  for (const char* name : {"labTip", "txtContent", "btnOK", "btnClose", "btnClose3"})
+    EXPECT_TRUE(root->getChildByName(name)) << name;
+}
+
+}  // namespace
+}  // namespace rt::uipkg
