@@ -3,10 +3,12 @@
 #include "UIFixture.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UICheckBox.h"
+#include "kx/base/ui/UIMovieClip.h"
 #include "kx/base/ui/UIStar.h"
 #include "kx/base/ui/UIText.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 
 namespace {
@@ -123,6 +125,26 @@ TEST_F(Controls, CheckBoxFlipsBeforeItsCallback) {
   auto next = view(R"({"type":"clip","frames":[{},{}]})")->getChildAt(0);
   c.setView(next);  // the state is shown again on a new view
   EXPECT_EQ(std::static_pointer_cast<rt::MovieClip>(next)->currentFrame(), 2);
+}
+
+TEST_F(Controls, ButtonsShowTheHandAndClipsGoToFrames) {
+  auto root = view(R"({"type":"sprite","name":"s","children":[{"type":"text"}]},)"
+                   R"({"type":"clip","name":"mc","frames":[{"label":"off"},{"label":"on"}]})");
+  UIButton b;
+  b.setView(root->getChildByName("s"));
+  auto sprite = std::static_pointer_cast<rt::Sprite>(root->getChildByName("s"));
+  EXPECT_TRUE(sprite->buttonMode());
+  EXPECT_FALSE(sprite->mouseChildren());
+  UIMovieClip mc;
+  mc.setView(root->getChildByName("mc"));
+  ASSERT_TRUE(mc.movieClip());
+  mc.goAndStop("on");
+  EXPECT_EQ(mc.movieClip()->currentFrame(), 2);
+  mc.goAndStop(1);
+  EXPECT_EQ(mc.movieClip()->currentFrame(), 1);
+  mc.setView(root->getChildByName("s"));
+  EXPECT_EQ(mc.movieClip(), nullptr);  // not a clip
+  mc.goAndStop(2);
 }
 
 TEST_F(Controls, StarsClampToTheirFrames) {

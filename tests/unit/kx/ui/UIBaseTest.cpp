@@ -144,12 +144,23 @@ TEST_F(UIBaseTest, CloseButtonHidesTheScreenByName) {
 }
 
 TEST_F(UIBaseTest, AFailedLoadLeavesTheScreenUnloaded) {
-  auto screen = makeScreen();
-  answerLang();
-  request("swf").fhand(std::make_shared<LoadVO>("res/lang/cn/goods_list.ui"));
-  EXPECT_FALSE(screen->loaded());
-  EXPECT_EQ(screen->frameWidth(), 0);
-  EXPECT_TRUE(listener->heard.empty());
+  for (bool failed : {true, false}) {
+    loader->requests.clear();
+    auto screen = makeScreen();
+    answerLang();
+    auto vo = std::make_shared<LoadVO>("res/lang/cn/goods_list.ui");
+    if (failed) {
+      request("swf").fhand(vo);
+    } else {
+      // A package that parsed but could not be drawn (too many objects): no content.
+      vo->loader = std::make_shared<KXLoader>(nullptr, vo->url);
+      request("swf").rhand(vo);
+    }
+    EXPECT_FALSE(screen->loaded());
+    EXPECT_EQ(screen->frameWidth(), 0);
+    EXPECT_TRUE(listener->heard.empty());
+    facade.removeMediator("UIGoodsList");
+  }
 }
 
 TEST_F(UIBaseTest, AnswersForAScreenThatIsGoneAreDropped) {
