@@ -27,12 +27,12 @@ PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha",
 KEEPS_SPRITE = ("name", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 
-def splice(drawn, dx, dy):
-    """The children of an unnamed plain sprite, moved by (dx, dy), or None when it is not one."""
+def splice(drawn):
+    """The children of an unnamed plain sprite, moved to its place, or None when it is not one."""
     if drawn.get("type", "sprite") != "sprite" or any(k in drawn for k in KEEPS_SPRITE):
         return None
-    dx += drawn.get("x", 0)
-    dy += drawn.get("y", 0)
+    dx = drawn.get("x", 0)
+    dy = drawn.get("y", 0)
     out = []
     for c in drawn.get("children", []):
         c = dict(c)
@@ -52,7 +52,7 @@ def expand(node, where):
             at = "%s[%d]" % (where, i)
             if isinstance(n, dict) and n.get("type") == "use" and not any(k in n for k in KEEPS_SPRITE):
                 drawn = expand(n, at)
-                parts = splice(drawn, n.get("x", 0), n.get("y", 0))
+                parts = splice(drawn)
                 out.extend(parts if parts is not None else [drawn])
             else:
                 out.append(expand(n, at))
