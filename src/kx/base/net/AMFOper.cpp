@@ -1,0 +1,104 @@
+#include "kx/base/net/AMFOper.h"
+
+#include <cmath>
+
+#include "kx/base/net/AMFConnectCore.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+
+namespace {
+
+// A result the caller would not want on its own: the whole reply goes instead.
+bool emptyData(const rt::Value& v) { return !v.toBool(); }
+
+}  // namespace
+
+AMFOper::AMFOper(std::weak_ptr<AMFConnect::Core> connection, std::string method, std::vector<rt::Value> args,
+                 Handler rhand, Handler fhand, bool cover)
+    : connection_(std::move(connection)), method_(std::move(method)), args_(std::move(args)),
+      rhand_(std::move(rhand)), fhand_(std::move(fhand)), cover_(cover) {
+  if (auto c = connection_.lock()) generation_ = c->generation;
+}
+
+std::string AMFOper::message(const std::string& method, const rt::Value& errNo, const std::string& errMsg,
+                             bool debug) {
+  if (errMsg.empty()) return {};
+  std::string text = errMsg;
+  if (debug) text = method + "\nerror:" + errNo.toString() + "\nmsg:" + errMsg;
+  std::size_t php = text.rfind("PHP:");
+  if (php != std::string::npos) text = text.substr(php + 4);
+  return text;
+}
+
+void AMFOper::start() {
+  auto c = connection_.lock();
+  if (!c || c->generation != generation_) {
+    // Waiting when its connection failed: dropped without callbacks.
+    fail();
+    return;
+  }
+  std::weak_ptr<AMFOper> self = weak_from_this();
+  AMFTransport::Handlers h;
+  h.onResult = [self](const rt::Value& r) {
+    if (auto op = self.lock()) op->reply(r);
+  };
+  h.onStatus = [self](const rt::Value& f) {
+    if (auto op = self.lock()) op->fault(f);
+  };
+  h.onError = [self](AMFTransport::ErrorKind, const std::string&) {
+    if (auto op = self.lock()) op->lost();
+  };
+  c->transport->call(method_, args_, std::move(h));
+}
+
+void AMFOper::showMessage(const rt::Value& errNo, const rt::Value& errMsg) const {
+  std::string text = message(method_, errNo, errMsg.isNone() ? std::string() : errMsg.toString(), AppUtil::debug);
+  if (!text.empty()) AppUtil::send(Notis::UI_SHOW_MSG, text);
+}
+
+void AMFOper::reply(const rt::Value& r) {
+  if (finished()) return;
+  auto keep = shared_from_this();
+  auto connection = connection_.lock();  // alive until the queue has moved on
+  data = r;
+  AppUtil::send(Notis::DATA_LOADING, false);
+  if (r.isString()) {
+    if (rhand_) rhand_(r);
+    done();
+    return;
+  }
+  rt::Value errNo = r.get("errno");
+  if (errNo.toInt() != 0) {
+    if (errNo.toInt() == 3) AppUtil::send(Notis::LOGIN_AGIN);
+    showMessage(errNo, r.get("errmsg"));
+    if (fhand_) fhand_(r.get("data"));
+    fail();
+    return;
+  }
+  rt::Value cmd = r.get("cmd");
+  if (cmd.toBool()) AppUtil::send(Notis::AMF_CMD_UPDATE, cmd);
+  double time = r.get("time").toNumber();
+  if (!std::isnan(time) && time != 0) AppUtil::severTime.setMs(time * 1000);
+  rt::Value result = r.get("data");
+  if (rhand_) rhand_(emptyData(result) ? r : result);
+  done();
+}
+
+void AMFOper::fault(const rt::Value& f) {
+  if (finished()) return;
+  auto keep = shared_from_this();
+  auto connection = connection_.lock();
+  data = f;
+  AppUtil::send(Notis::DATA_LOADING, false);
+  showMessage(f.get("errno"), f.get("errmsg"));
+  if (fhand_) fhand_(f.get("data"));
+  fail();
+}
+
+void AMFOper::lost() {
+  if (finished()) return;
+  auto keep = shared_from_this();
+  auto connection = connection_.lock();
+  if (connection) connection->connectionFailed();
+  fail();
+}
