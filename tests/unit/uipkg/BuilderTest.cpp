@@ -107,6 +107,15 @@ TEST(Builder, PartsDrawnBySharedArtAreTheRootsChildren) {
   ASSERT_TRUE(root);
   for (const char* name : {"labTip", "txtContent", "btnOK", "btnClose", "btnClose3"})
     EXPECT_TRUE(root->getChildByName(name)) << name;
+
+  // Laid in where the source placed the page box.
+  std::ifstream sheet(std::string(KX_SOURCE_DIR) + "/tests/unit/uipkg/art_sheet.ui");
+  std::stringstream st;
+  st << sheet.rdbuf();
+  auto s = std::dynamic_pointer_cast<DisplayObjectContainer>(build(*load(st.str())));
+  ASSERT_TRUE(s && s->getChildByName("txtPage"));
+  EXPECT_EQ(s->getChildByName("txtPage")->x(), 798);
+  EXPECT_EQ(s->getChildByName("txtPage")->y(), 213 + 6);
 }
 
 }  // namespace
