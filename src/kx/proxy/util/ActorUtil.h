@@ -1,7 +1,7 @@
 #pragma once
 // Actor rules computed on the client: stamina, working state, level curve, completions and
-// stars. Times are read by the caller: `serverMs` from the server clock, `deviceMs` from the
-// device's wall clock, both in milliseconds.
+// stars. Time-dependent rules take the time in milliseconds (`serverMs` on the server clock,
+// `deviceMs` on the device's wall clock) or, without it, read ModelClock.
 
 #include <cstdint>
 #include <string>
