@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <initializer_list>
 #include <set>
 #include <stdexcept>
@@ -29,9 +30,14 @@ void onlyKeys(const json& j, const std::string& where, std::initializer_list<std
   }
 }
 
+// Coordinates, sizes and factors beyond this are mistakes, and would make huge drawing surfaces.
+constexpr double kMaxMagnitude = 1e6;
+
 double number(const json& j, const std::string& where) {
   if (!j.is_number()) fail(where, "expected a number");
-  return j.get<double>();
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::abs(v) > kMaxMagnitude) fail(where, "number out of range");
+  return v;
 }
 
 double number(const json& j, std::string_view key, double fallback, const std::string& where) {

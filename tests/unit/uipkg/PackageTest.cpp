@@ -77,6 +77,8 @@ TEST(Package, RejectsBrokenFilesNamingThePlace) {
       {"symbol loop", pkg("{}", R"({"A":{"type":"symbol","symbol":"B"},"B":{"type":"symbol","symbol":"A"}})"),
        "contains itself"},
       {"bad matrix", pkg(R"({"filters":[{"matrix":[1,0,0]}]})"), "20 numbers"},
+      {"huge size", pkg(R"({"children":[{"type":"text","width":1e300}]})"), "out of range"},
+      {"overflowing number", pkg(R"({"x":1e400})"), "number overflow"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.text);
