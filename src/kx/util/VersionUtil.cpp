@@ -6,8 +6,11 @@
 
 std::string VersionUtil::key(std::string_view path) {
   std::string k(path);
-  char sep = k.find('/') != std::string::npos ? '/' : (k.find('\\') != std::string::npos ? '\\' : 0);
-  if (sep) std::replace(k.begin(), k.end(), sep, '-');
+  if (k.find('/') != std::string::npos) {
+    std::replace(k.begin(), k.end(), '/', '-');
+  } else {
+    std::replace(k.begin(), k.end(), '\\', '-');
+  }
   return k;
 }
 

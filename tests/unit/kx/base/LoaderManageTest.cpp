@@ -25,7 +25,7 @@ TEST_F(LoaderManageTest, SimultaneousRequestsShareOneLoadAndLaterOnesAreAnswered
   writePicture("res/img/head/1.jpg", 4, 3);
   std::vector<std::string> order;
   std::vector<LoadVOPtr> got;
-  auto rhand = [&](std::string tag) {
+  auto rhand = [&](const std::string& tag) {
     return [&, tag](const LoadVOPtr& vo) {
       order.push_back(tag);
       got.push_back(vo);

@@ -29,7 +29,7 @@ struct Player {
   std::int32_t sex = 0;
 };
 
-rt::Value row(rt::Value sn, rt::Value name) {
+rt::Value row(const rt::Value& sn, const rt::Value& name) {
   rt::Value o = rt::Value::object();
   o.set("actor_sn", sn);
   o.set("name", name);
