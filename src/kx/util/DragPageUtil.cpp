@@ -41,7 +41,7 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
   rt::TimerId flick = 0;
   std::vector<rt::TweenId> tweens;
 
-  rt::Stage* stage = nullptr;
+  std::weak_ptr<rt::DisplayObject> stage;  // the stage may go first at the end of a run
   rt::ListenerId moveId = 0, upId = 0, stageId = 0;
 
   double along(const rt::MouseEvent& e) const { return horizontal ? e.stageX() : e.stageY(); }
@@ -185,8 +185,8 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void attachStage(rt::Stage* s) {
-    if (!s || stage) return;
-    stage = s;
+    if (!s || !stage.expired()) return;
+    stage = s->weak_from_this();
     std::weak_ptr<Impl> weak = weak_from_this();
     moveId = s->addEventListener(rt::MouseEvent::MOUSE_MOVE, [weak](rt::Event& e) {
       if (auto self = weak.lock()) self->onMove(static_cast<rt::MouseEvent&>(e));
@@ -273,10 +273,9 @@ DragPageUtil::DragPageUtil(KXMediator& owner, std::vector<std::shared_ptr<KXMedi
 DragPageUtil::~DragPageUtil() {
   impl_->stopFlick();
   for (auto id : impl_->tweens) TweenUtil::tweens().cancel(id);
-  // The stage outlives the list; its listeners would only find a dead handle, but they go.
-  if (impl_->stage) {
-    impl_->stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, impl_->moveId);
-    impl_->stage->removeEventListener(rt::MouseEvent::MOUSE_UP, impl_->upId);
+  if (auto stage = impl_->stage.lock()) {
+    stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, impl_->moveId);
+    stage->removeEventListener(rt::MouseEvent::MOUSE_UP, impl_->upId);
   }
 }
 

@@ -1,0 +1,74 @@
+#include "kx/view/ui/system/UIShowTip.h"
+
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+
+UIShowTip::UIShowTip()
+    : UIBase("system_tip", NAME),
+      txtContent(std::make_shared<UIText>()),
+      btnOK(std::make_shared<UIButton>([this](UIButton&) { okHandler(); })),
+      btnClose(std::make_shared<UIButton>([this](UIButton&) { closeHandler(); })) {}
+
+const BindTable& UIShowTip::bindTable() const {
+  static const BindTable table = Binds<UIShowTip>(UIBase::baseTable())
+                                     .member("txtContent", &UIShowTip::txtContent)
+                                     .member("btnOK", &UIShowTip::btnOK)
+                                     .member("btnClose", &UIShowTip::btnClose);
+  return table;
+}
+
+rt::Any UIShowTip::self() {
+  return rt::Any(std::static_pointer_cast<UIShowTip>(shared_from_this()));
+}
+
+void UIShowTip::setData(rt::Any value) {
+  UIBase::setData(value);
+  auto record = value.get<DialogRecord>();
+  if (!record) {
+    setVisible(false);
+    return;
+  }
+  setVisible(true);
+  apply();
+  rhand = record->rhand;
+  fhand = record->rhand2;
+}
+
+void UIShowTip::apply() {
+  auto record = data().get<DialogRecord>();
+  if (!record) return;
+  txtContent->setText(record->content);
+  btnOK->setText(record->btn1);
+  btnClose->setText(record->btn2);
+  if (btnClose3) btnClose3->setText(record->btn3);
+  const bool message = record->type == DialogRecord::MESSAGE;
+  btnOK->setVisible(!message);
+  btnClose->setVisible(!message);
+  if (btnClose3) btnClose3->setVisible(message);
+}
+
+void UIShowTip::loadRhand() {
+  UIBase::loadRhand();
+  apply();  // the record's labels win over the default close label
+}
+
+void UIShowTip::okHandler() { answer(rhand); }
+
+void UIShowTip::closeHandler() { answer(fhand); }
+
+void UIShowTip::answer(const DialogRecord::Handler& callback) {
+  auto handler = callback;  // the handler may make a new request, which replaces both
+  auto answered = data().get<DialogRecord>();
+  if (handler) handler(self());
+  // A request made by the handler stays on screen; only the answered one goes.
+  if (data().get<DialogRecord>() != answered) return;
+  setVisible(false);
+}
+
+void UIShowTip::btnCloseHandler(UIButton&) {
+  AppUtil::send(Notis::UI_HIDE, rt::Value(NAME));
+  auto handler = rhand;
+  if (handler) handler(self());
+}

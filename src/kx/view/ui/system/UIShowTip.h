@@ -1,0 +1,39 @@
+#pragma once
+// The one shared dialog behind AppUtil::showMsg (a message with one close button) and
+// AppUtil::showConfirm (two buttons). Each request replaces the content, the labels and the
+// callbacks, also while an earlier request is on screen.
+
+#include <memory>
+
+#include "kx/base/ui/UIBase.h"
+#include "kx/util/DialogRecord.h"
+
+class UIButton;
+class UIText;
+
+class UIShowTip : public UIBase {
+ public:
+  static constexpr const char* NAME = "UIShowTip";
+
+  UIShowTip();
+
+  std::shared_ptr<UIText> txtContent;
+  std::shared_ptr<UIButton> btnOK;
+  std::shared_ptr<UIButton> btnClose;
+  // The callbacks of the current request: the record's rhand and rhand2.
+  DialogRecord::Handler rhand;
+  DialogRecord::Handler fhand;
+
+  const BindTable& bindTable() const override;
+  // None hides the dialog; a record shows it and applies its texts and buttons.
+  void setData(rt::Any value) override;
+  void loadRhand() override;
+  void btnCloseHandler(UIButton& button) override;
+
+ private:
+  void apply();
+  void okHandler();
+  void closeHandler();
+  void answer(const DialogRecord::Handler& callback);
+  rt::Any self();
+};
