@@ -1,5 +1,7 @@
 #include "runtime/amf/Amf3Reader.h"
 
+#include <algorithm>
+
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/AmfError.h"
 
@@ -44,7 +46,16 @@ class Amf3Reader::Depth {
 };
 
 Amf3Reader::Amf3Reader(AmfInput& in, const DecodeOptions& options)
-    : in_(in), options_(options), externals_(options.externals ? *options.externals : ExternalRegistry::standard()) {}
+    : in_(in),
+      options_(options),
+      externals_(options.externals ? *options.externals : ExternalRegistry::standard()),
+      reserveBudget_(in.remaining()) {}
+
+std::size_t Amf3Reader::allowance(std::size_t count) {
+  std::size_t n = std::min(count, reserveBudget_);
+  reserveBudget_ -= n;
+  return n;
+}
 
 void Amf3Reader::reset() {
   strings_.clear();
@@ -173,6 +184,7 @@ Value Amf3Reader::readArray() {
     array.assoc.emplace_back(std::move(key), std::move(v));
   }
   in_.requireItems(denseCount, 1);
+  array.dense.reserve(allowance(denseCount));
   for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.push_back(readValue());
   slots_[slot] = Slot::Done;
   return objects_[slot];
@@ -219,8 +231,7 @@ Value Amf3Reader::readObject() {
   object.dynamic = traits.dynamic;
   object.sealedNames = traits.sealed;
   std::size_t slot = addObject(Value(std::move(o)));
-  // Records have a few dozen fields; a larger count from the wire only grows as values arrive.
-  if (traits.sealed.size() <= 64) object.members.reserve(traits.sealed.size() + (traits.dynamic ? 4 : 0));
+  object.members.reserve(std::min<std::size_t>(traits.sealed.size(), 64));
   for (const std::string& name : traits.sealed)
     object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(readValue()));
   if (object.dynamic) {
@@ -245,6 +256,7 @@ Value Amf3Reader::readDictionary() {
   std::size_t slot = addObject(Value(std::move(d)));
   dict.weakKeys = in_.readU8() != 0;
   in_.requireItems(count, 2);
+  dict.entries.reserve(allowance(count));
   for (std::uint32_t i = 0; i < count; ++i) {
     Value key = readValue();
     Value v = readValue();
@@ -263,6 +275,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
   Vector& v = *vec;
   std::size_t slot = addObject(Value(std::move(vec)));
   v.fixed = in_.readU8() != 0;
+  v.items.reserve(allowance(std::min<std::size_t>(count, in_.remaining())));
   switch (marker) {
     case kVectorInt:
       v.kind = Vector::Kind::Int;

@@ -69,6 +69,10 @@ class Amf3Reader {
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                 // parallel to objects_
   std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
+  // How many elements may still be reserved ahead from counts on the wire: no more in all
+  // than the input has bytes, so a lying count costs at most a small multiple of the input.
+  std::size_t reserveBudget_;
+  std::size_t allowance(std::size_t count);
   int depth_ = 0;
   bool sawCycle_ = false;
 };
