@@ -79,17 +79,28 @@ struct Screen {
   }
 };
 
+void BM_FrameFull(benchmark::State& state) {
+  Screen s;
+  rt::Renderer r;
+  r.render(*s.stage);
+  for (auto _ : state) {
+    // The whole frame drawn again (filtered rows come from their cached images).
+    r.render(*s.stage, true);
+  }
+  state.counters["objects"] = s.objects;
+}
+BENCHMARK(BM_FrameFull)->Unit(benchmark::kMillisecond);
+
 void BM_FrameChanged(benchmark::State& state) {
   Screen s;
   rt::Renderer r;
   r.render(*s.stage);
   int n = 0;
   for (auto _ : state) {
-    // A countdown ticks in one row, as on most screens: the whole frame is drawn again.
+    // A countdown ticks in one row, as on most screens: only its place is drawn again.
     s.texts[0]->setText("00:00:" + std::to_string(n++ % 60));
     r.render(*s.stage);
   }
-  state.counters["objects"] = s.objects;
 }
 BENCHMARK(BM_FrameChanged)->Unit(benchmark::kMillisecond);
 
@@ -118,16 +129,6 @@ void BM_FrameEverythingNew(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameEverythingNew)->Unit(benchmark::kMillisecond);
-
-void BM_TextLayout(benchmark::State& state) {
-  Screen s;
-  int n = 0;
-  for (auto _ : state) {
-    ++n;
-    for (auto& t : s.texts) t->setText("新的文字 " + std::to_string(n));
-  }
-}
-BENCHMARK(BM_TextLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

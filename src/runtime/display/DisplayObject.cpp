@@ -195,23 +195,31 @@ bool DisplayObject::dispatchEvent(Event& event) {
 }
 
 void DisplayObject::invalidate() {
+  contentRevision_ = ++g_revision;
+  markChanged(this);
+}
+
+void DisplayObject::invalidateTree() { markChanged(this); }
+
+void DisplayObject::reordered() {
+  orderRevision_ = ++g_revision;
+  markChanged(this);
+}
+
+void DisplayObject::invalidatePlacement() {
+  markChanged(owner_ ? owner_ : this);
+  if (maskedBy_) maskedBy_->invalidatePlacement();
+}
+
+void DisplayObject::markChanged(DisplayObject* from) {
   std::uint64_t rev = ++g_revision;
-  DisplayObject* top = this;
-  for (DisplayObject* o = this; o; o = o->owner_) {
+  DisplayObject* top = from;
+  for (DisplayObject* o = from; o; o = o->owner_) {
     o->revision_ = rev;
     if (o->maskedBy_ && o->maskedBy_->revision_ != rev) o->maskedBy_->invalidatePlacement();
     top = o;
   }
   top->rootInvalidated();
-}
-
-void DisplayObject::invalidatePlacement() {
-  if (owner_) {
-    owner_->invalidate();
-  } else {
-    invalidate();
-  }
-  if (maskedBy_) maskedBy_->invalidatePlacement();
 }
 
 void DisplayObject::listenersChanged(const std::string& type, bool present) {

@@ -98,7 +98,12 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // Point in the parent's space. A hit without target is content that belongs to whoever
   // above takes the pointer.
   PointerHit pointerHit(Point inParent);
+  // Changes anywhere in the subtree, placement of descendants included.
   std::uint64_t revision() const { return revision_; }
+  // Changes of this object's own content only.
+  std::uint64_t contentRevision() const { return contentRevision_; }
+  // Changes of the drawing order of the children.
+  std::uint64_t orderRevision() const { return orderRevision_; }
   bool usedAsMask() const { return maskedBy_ != nullptr; }
   // The object whose drawing includes this one: the parent, or a button showing it as a state.
   DisplayObject* owner() const { return owner_; }
@@ -115,11 +120,16 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  protected:
   // Position, alpha or visibility changed: cached drawings of this object stay valid.
   void invalidatePlacement();
+  // Something below changed (children added, removed or reordered); own content did not.
+  void invalidateTree();
+  // The children's drawing order changed.
+  void reordered();
   virtual PointerHit hitLocal(Point local);
   void listenersChanged(const std::string& type, bool present) override;
   virtual void rootInvalidated() {}
   void attach(DisplayObject* owner, DisplayObjectContainer* parent);
   void detach();
+  static void markChanged(DisplayObject* from);
   // Forgets the stage in this subtree without telling anyone: the stage or a parent is
   // going away, and children kept elsewhere must not point at it.
   void forgetStage();
@@ -143,6 +153,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectContainer* parent_ = nullptr;
   Stage* stage_ = nullptr;
   std::uint64_t revision_ = 0;
+  std::uint64_t contentRevision_ = 0;
+  std::uint64_t orderRevision_ = 0;
 };
 
 }  // namespace rt

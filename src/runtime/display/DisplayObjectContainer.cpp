@@ -34,7 +34,7 @@ void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index, bool
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->attach(this, this);
-  invalidate();
+  invalidateTree();
   if (!notify) return;
   Event added(Event::ADDED, true);
   child->dispatchEvent(added);
@@ -67,7 +67,7 @@ DisplayObjectPtr DisplayObjectContainer::takeChild(int index, bool notify) {
   }
   children_.erase(children_.begin() + index);
   child->detach();
-  invalidate();
+  invalidateTree();
   return child;
 }
 
@@ -98,14 +98,14 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   DisplayObjectPtr c = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, std::move(c));
-  invalidate();
+  reordered();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
   if (i < 0 || j < 0 || i == j) return;
   std::swap(children_[i], children_[j]);
-  invalidate();
+  reordered();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

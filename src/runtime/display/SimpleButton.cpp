@@ -65,7 +65,7 @@ void SimpleButton::show(Look look) {
   shown_ = next;
   if (old && stage()) old->propagateStage(nullptr);
   if (shown_ && stage()) shown_->propagateStage(stage());
-  invalidate();
+  invalidateTree();
 }
 
 std::span<const DisplayObjectPtr> SimpleButton::renderChildren() const {

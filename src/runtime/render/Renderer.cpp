@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/display/BitmapFilter.h"
 #include "runtime/display/DisplayObject.h"
@@ -18,7 +19,34 @@ struct Renderer::Cached {
   std::uint64_t usedInFrame = 0;
 };
 
+struct Renderer::Record {
+  Rect rect;
+  Matrix m;
+  std::uint64_t revision = 0;
+  double alpha = 1;
+  std::uint64_t sig = 0;
+  std::uint64_t frame = 0;
+};
+
 namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+std::uint64_t bitsOf(double d) {
+  std::uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+
+// Whole pixels around r, with a pixel more for antialiased edges.
+Rect outward(const Rect& r) {
+  if (r.empty()) return {};
+  double l = std::floor(r.x) - 1, t = std::floor(r.y) - 1;
+  return {l, t, std::ceil(r.right()) + 1 - l, std::ceil(r.bottom()) + 1 - t};
+}
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -40,19 +68,71 @@ bool Renderer::render(Stage& stage, bool force) {
     height_ = h;
   }
   ++frame_;
+  Rect full{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  damage_ = {};
+  collect(stage, Matrix{}, 1, 0);
+  std::erase_if(records_, [this](auto& e) {
+    if (e.second.frame == frame_) return false;
+    damage(e.second.rect);  // gone: hidden, removed or destroyed
+    return true;
+  });
+  lastRevision_ = stage.revision();
+  if (force || resized || stage.color() != lastColor_) damage_ = full;
+  lastColor_ = stage.color();
+  Rect area = damage_.intersected(full);
+  if (area.empty()) return false;
+  if (area.width * area.height > 0.6 * full.width * full.height) area = full;
+
   CairoPtr cr(cairo_create(image_.get()));
+  cairo_rectangle(cr.get(), area.x, area.y, area.width, area.height);
+  cairo_clip(cr.get());
   std::uint32_t bg = stage.color();
   cairo_set_source_rgb(cr.get(), ((bg >> 16) & 0xff) / 255.0, ((bg >> 8) & 0xff) / 255.0, (bg & 0xff) / 255.0);
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr.get());
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-  clip_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  clip_ = area;
   drawTree(cr.get(), stage, Matrix{});
   cairo_surface_flush(image_.get());
-  lastRevision_ = stage.revision();
   // Forget the filtered images of objects that were not drawn this frame.
   std::erase_if(cache_, [this](auto& e) { return e.second->usedInFrame != frame_; });
   return true;
+}
+
+void Renderer::damage(const Rect& r) { damage_ = damage_.united(r); }
+
+void Renderer::note(const DisplayObject& o, const Rect& rect, const Matrix& m, std::uint64_t rev, double alpha,
+                    std::uint64_t sig) {
+  auto [it, added] = records_.try_emplace(&o);
+  Record& r = it->second;
+  if (added || r.rect != rect || r.m != m || r.revision != rev || r.alpha != alpha || r.sig != sig) {
+    if (!added) damage(r.rect);
+    damage(rect);
+    r = {rect, m, rev, alpha, sig, frame_};
+  } else {
+    r.frame = frame_;
+  }
+}
+
+void Renderer::collect(DisplayObject& o, const Matrix& parent, double alpha, std::uint64_t sig) {
+  if (!o.visible() || o.usedAsMask() || o.alpha() <= 0) return;
+  Matrix m = parent * o.transformMatrix();
+  if (m.determinant() == 0) return;
+  alpha *= o.alpha();
+  if (DisplayObject* mask = o.mask().get()) {
+    Matrix mm = mask->concatenatedMatrix();
+    for (double v : {mm.a, mm.b, mm.c, mm.d, mm.tx, mm.ty}) sig = mix(sig, bitsOf(v));
+    sig = mix(mix(sig, reinterpret_cast<std::uintptr_t>(mask)), mask->revision());
+  }
+  if (!o.filters().empty()) {
+    // Drawn as one image: any change inside redraws all of it.
+    double scale;
+    note(o, filteredArea(o, m, scale), m, o.revision(), alpha, sig);
+    return;
+  }
+  note(o, outward(m.apply(o.contentBounds())), m, o.contentRevision(), alpha, sig);
+  sig = mix(sig, o.orderRevision());
+  for (auto& c : o.renderChildren()) collect(*c, m, alpha, sig);
 }
 
 void Renderer::drawObject(cairo_t* cr, DisplayObject& o, const Matrix& parent) {
@@ -108,17 +188,25 @@ void Renderer::composite(cairo_t* cr, DisplayObject& o) {
   cairo_pattern_destroy(content);
 }
 
-void Renderer::drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m) {
-  double scale = std::sqrt(std::abs(m.determinant()));
+Rect Renderer::filteredArea(DisplayObject& o, const Matrix& m, double& scale) const {
+  scale = std::sqrt(std::abs(m.determinant()));
   double pad = 0;
   for (auto& f : o.filters()) pad += f->padding() * scale;
   Rect area = o.transformedBounds(m);
-  if (area.empty()) return;
+  if (area.empty()) return {};
   area = {area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
   area = area.intersected({-pad, -pad, width_ + 2 * pad, height_ + 2 * pad});
+  if (area.empty()) return {};
+  double x = std::floor(area.x), y = std::floor(area.y);
+  return {x, y, std::ceil(area.right()) - x, std::ceil(area.bottom()) - y};
+}
+
+void Renderer::drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m) {
+  double scale;
+  Rect area = filteredArea(o, m, scale);
   if (area.empty()) return;
-  int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
-  int w = static_cast<int>(std::ceil(area.right())) - x, h = static_cast<int>(std::ceil(area.bottom())) - y;
+  int x = static_cast<int>(area.x), y = static_cast<int>(area.y);
+  int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
 
   auto& slot = cache_[&o];
   if (!slot) slot = std::make_unique<Cached>();

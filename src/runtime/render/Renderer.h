@@ -1,8 +1,9 @@
 #pragma once
 // Draws a stage into an ARGB image with cairo. A frame whose tree has not changed since
-// the last one is not drawn at all. Subtrees with filters are drawn into their own image,
-// filtered, and kept: they are filtered again only when they change or are scaled, and a
-// moved one is only composited at its new place.
+// the last one is not drawn at all; otherwise only the area where something changed (the
+// old and new places of what moved, changed, came or went) is drawn again. Subtrees with
+// filters are drawn into their own image, filtered, and kept: they are filtered again only
+// when they change or are scaled, and a moved one is only composited at its new place.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,14 @@ class Renderer {
 
  private:
   struct Cached;
+  struct Record;
+  // Notes what each object would draw and where, and widens the damage where that differs
+  // from the last frame.
+  void collect(DisplayObject& o, const Matrix& parent, double alpha, std::uint64_t sig);
+  void note(const DisplayObject& o, const Rect& rect, const Matrix& m, std::uint64_t rev, double alpha,
+            std::uint64_t sig);
+  void damage(const Rect& r);
+  Rect filteredArea(DisplayObject& o, const Matrix& m, double& scale) const;
   void drawObject(cairo_t* cr, DisplayObject& o, const Matrix& parent);
   void drawTree(cairo_t* cr, DisplayObject& o, const Matrix& m);
   void drawFiltered(cairo_t* cr, DisplayObject& o, const Matrix& m);
@@ -46,6 +55,9 @@ class Renderer {
   Rect clip_;  // device area being drawn
   std::unordered_map<const DisplayObject*, std::unique_ptr<Cached>> cache_;
   std::uint64_t frame_ = 0;
+  std::unordered_map<const DisplayObject*, Record> records_;  // keys only compared, never followed
+  Rect damage_;
+  std::uint32_t lastColor_ = 0;
 };
 
 }  // namespace rt
