@@ -1,0 +1,75 @@
+#include "Client.h"
+
+#include <iostream>
+
+#include "Recorder.h"
+#include "apk/APKGame.h"
+#include "kx/util/TweenUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace scenario {
+
+Client::Client(const Options& options)
+    : options_(options), storage_(std::make_shared<rt::LocalStorage>(fs::path(options.storage) / "storage.json")) {
+  TweenUtil::install(loop_, tweens_);
+  host_.stage().setColor(0x1e1e24);
+  root_ = composeRoot();
+  files_ = std::make_shared<rt::FileReader>(loop_, root_);
+}
+
+Client::~Client() = default;
+
+fs::path Client::composeRoot() const {
+  // A copy, not links: the client's file reader refuses anything that leads out of its root.
+  fs::path root = fs::path(options_.storage) / "root";
+  fs::path data = root / "data";
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  fs::create_directories(root, ec);
+  fs::copy(options_.data, data, fs::copy_options::recursive, ec);
+  if (ec) std::cerr << "cannot copy " << options_.data << ": " << ec.message() << "\n";
+  if (!options_.fixtures.empty()) {
+    fs::create_directories(data / "res" / "lang" / "cn", ec);
+    fs::copy(fs::path(options_.fixtures) / "lang" / "cn", data / "res" / "lang" / "cn",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) std::cerr << "cannot copy " << options_.fixtures << ": " << ec.message() << "\n";
+  }
+  return root;
+}
+
+void Client::start() {
+  BaseGame::Device device;
+  device.loop = &loop_;
+  device.files = files_;
+  device.storage = storage_;
+  device.screenWidth = host_.screenWidth();
+  device.screenHeight = host_.screenHeight();
+  device.openUrl = [](const std::string&) { record("open_url"); };
+  device.fail = [](const std::string& why) { std::cerr << "the client cannot start: " << why << "\n"; };
+  game_ = std::make_shared<APKGame>(std::move(device));
+  host_.stage().addChild(game_);
+  game_->init();
+  settle();
+}
+
+void Client::advance(std::int64_t ms) {
+  loop_.advance(clock_, ms);
+  settle();
+}
+
+void Client::settle() {
+  loop_.runUntilIdle();
+  host_.renderNow();
+}
+
+std::optional<std::string> Client::storage(const std::string& key) const {
+  // Read back from the file, as the next start would.
+  rt::LocalStorage disk(storage_->file());
+  if (!disk.has(key)) return std::nullopt;
+  return disk.get(key).toString();
+}
+
+void Client::setStorage(const std::string& key, const std::string& value) { storage_->setText(key, value); }
+
+}  // namespace scenario

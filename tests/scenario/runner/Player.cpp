@@ -1,0 +1,335 @@
+#include "Player.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Client.h"
+#include "Recorder.h"
+#include "fixtures/Fixtures.h"
+#include "kx/base/KXFacade.h"
+#include "kx/base/ui/BindPath.h"
+#include "kx/base/ui/KXMediator.h"
+#include "kx/base/ui/UIBase.h"
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "kx/view/layer/MsgLayerMediator.h"
+#include "kx/view/layer/ScreenClass.h"
+#include "kx/view/ui/system/UIShowTip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+namespace fs = std::filesystem;
+
+namespace scenario {
+
+namespace {
+
+struct Failure {
+  std::string why;
+};
+
+// What a path names: the control (when the path ends at one) and its view.
+struct Target {
+  std::shared_ptr<rt::Mediator> owner;
+  std::shared_ptr<KXMediator> control;
+  rt::DisplayObjectPtr view;
+};
+
+class Runner {
+ public:
+  Runner(const Options& options, Client& client) : opt_(options), client_(client) {}
+
+  void step(const Step& s) {
+    const auto& w = s.words;
+    const std::string& name = w[0];
+    if (name == "start") {
+      client_.start();
+    } else if (name == "storage") {
+      client_.setStorage(w[1], w[2]);
+    } else if (name == "standin") {
+      throw Failure{"the stand-in server is not wired into scenarios yet"};
+    } else if (name == "wait") {
+      client_.advance(std::stoll(w[1]));
+    } else if (name == "press") {
+      press(w[1]);
+    } else if (name == "type") {
+      auto field = textFieldOf(resolve(w[1]));
+      if (!field) throw Failure{w[1] + " is no text field"};
+      client_.stage().setFocus(field.get());
+      client_.host().type(w[2]);
+    } else if (name == "enter") {
+      auto field = textFieldOf(resolve(w[1]));
+      if (!field) throw Failure{w[1] + " is no text field"};
+      client_.stage().setFocus(field.get());
+      client_.host().key(13, '\r');
+    } else if (name == "drag") {
+      drag(w[1], std::stod(w[2]), std::stod(w[3]), std::stoll(w[4]));
+    } else if (name == "show") {
+      show(w[1], w.size() > 2 ? rt::Any(rt::Value(w[2])) : rt::Any(), w.size() > 2);
+    } else if (name == "hide") {
+      AppUtil::send(Notis::UI_HIDE, rt::Value(w[1]));
+    } else if (name == "msg") {
+      AppUtil::send(Notis::UI_SHOW_MSG, rt::Value(AppUtil::getLang(w[1])));
+    } else if (name == "showMsg") {
+      AppUtil::showMsg(w[1], [](const rt::Any&) { record("message.close"); });
+    } else if (name == "showConfirm") {
+      AppUtil::showConfirm(
+          w[1], [](const rt::Any&) { record("confirm.ok"); }, [](const rt::Any&) { record("confirm.cancel"); });
+    } else if (name == "loading") {
+      AppUtil::send(Notis::DATA_LOADING, rt::Value(w[1] == "on"));
+    } else if (name == "send") {
+      AppUtil::send(w[1]);
+    } else if (name == "screenshot") {
+      std::error_code ec;
+      fs::create_directories(opt_.screenshots, ec);
+      std::string path = (fs::path(opt_.screenshots) / (w[1] + ".png")).string();
+      if (!client_.host().screenshot(path)) throw Failure{"cannot write " + path};
+      std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
+    } else if (name == "expect") {
+      expect(s);
+    }
+  }
+
+ private:
+  static std::string resolveText(const std::string& text) { return AppUtil::getLang(text); }
+
+  std::shared_ptr<rt::Mediator> mediator(const std::string& name) const {
+    return AppUtil::facade ? AppUtil::facade->retrieveMediator(name) : nullptr;
+  }
+
+  std::shared_ptr<MsgLayerMediator> layer() const {
+    return std::dynamic_pointer_cast<MsgLayerMediator>(mediator(MsgLayerMediator::NAME));
+  }
+
+  static rt::DisplayObjectPtr viewOf(const rt::Mediator& m) {
+    if (auto kx = dynamic_cast<const KXMediator*>(&m)) return kx->content();
+    return m.getViewComponent().get<rt::DisplayObject>();
+  }
+
+  // "NAME.a.b": the mediator NAME, then the bound control path, then (for art children that no
+  // control binds, such as "lab" labels) child names in the display tree.
+  Target resolve(const std::string& path) const {
+    Target t;
+    size_t dot = path.find('.');
+    std::string name = path.substr(0, dot);
+    t.owner = mediator(name);
+    if (!t.owner) throw Failure{"no screen or mediator named " + name};
+    if (dot == std::string::npos) {
+      t.view = viewOf(*t.owner);
+      return t;
+    }
+    std::string rest = path.substr(dot + 1);
+    if (auto kx = std::dynamic_pointer_cast<KXMediator>(t.owner)) {
+      if ((t.control = findByPath(*kx, rest))) {
+        t.view = t.control->content();
+        if (!t.view) throw Failure{path + " is bound to no view"};
+        return t;
+      }
+    }
+    rt::DisplayObjectPtr at = viewOf(*t.owner);
+    std::stringstream parts(rest);
+    std::string part;
+    while (at && std::getline(parts, part, '.')) {
+      auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(at);
+      at = c ? c->findDescendant<rt::DisplayObject>(part) : nullptr;
+    }
+    if (!at) throw Failure{"nothing at " + path};
+    t.view = at;
+    return t;
+  }
+
+  static bool onStageAndVisible(const rt::DisplayObject& v) {
+    if (!v.stage()) return false;
+    for (const rt::DisplayObject* o = &v; o; o = o->parent())
+      if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+  }
+
+  static rt::Point centre(const rt::DisplayObject& v) {
+    rt::Rect b = v.getBounds(v.stage());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+
+  // Whether a press at the view's centre reaches the view (or something inside it).
+  bool reaches(const rt::DisplayObject& v) {
+    if (!onStageAndVisible(v)) return false;
+    rt::Point c = centre(v);
+    for (const rt::DisplayObject* o = client_.stage().targetAt(c.x, c.y); o; o = o->parent())
+      if (o == &v) return true;
+    return false;
+  }
+
+  std::string whatIsAt(const rt::DisplayObject& v) {
+    rt::Point c = centre(v);
+    auto* t = client_.stage().targetAt(c.x, c.y);
+    std::string who = t && !t->name().empty() ? t->name() : "an unnamed object";
+    return t == &client_.stage() ? "nothing" : who;
+  }
+
+  void press(const std::string& path) {
+    Target t = resolve(path);
+    if (!onStageAndVisible(*t.view)) throw Failure{path + " is not on screen"};
+    if (!reaches(*t.view)) throw Failure{"the press at " + path + " goes to " + whatIsAt(*t.view)};
+    rt::Point c = centre(*t.view);
+    client_.host().click(c.x, c.y);
+  }
+
+  void drag(const std::string& path, double dx, double dy, std::int64_t ms) {
+    Target t = resolve(path);
+    if (!reaches(*t.view)) throw Failure{"the drag at " + path + " goes to " + whatIsAt(*t.view)};
+    rt::Point c = centre(*t.view);
+    client_.host().moveTo(c.x, c.y);
+    client_.host().press(c.x, c.y);
+    const std::int64_t steps = std::max<std::int64_t>(1, ms / 16);
+    std::int64_t done = 0;
+    for (std::int64_t i = 1; i <= steps; ++i) {
+      std::int64_t at = ms * i / steps;
+      client_.advance(at - done);
+      done = at;
+      double f = static_cast<double>(i) / static_cast<double>(steps);
+      client_.host().moveTo(c.x + dx * f, c.y + dy * f);
+    }
+    client_.host().release(c.x + dx, c.y + dy);
+  }
+
+  void show(const std::string& name, rt::Any data, bool withData) {
+    ScreenClass cls;
+    if (name == UIShowTip::NAME) cls = ScreenClass::of<UIShowTip>();
+    else cls = fixtureClass(name);
+    if (!cls.create) throw Failure{"no screen " + name + " known to the runner"};
+    rt::Any body = withData ? rt::Any::of(ScreenRequest{cls, std::move(data)}) : rt::Any::of(cls);
+    AppUtil::send(Notis::UI_SHOW, body, name);
+  }
+
+  static std::shared_ptr<rt::TextField> textFieldOf(const Target& t) {
+    if (auto f = std::dynamic_pointer_cast<rt::TextField>(t.view)) return f;
+    rt::DisplayObjectPtr v = t.view;
+    if (auto b = std::dynamic_pointer_cast<rt::SimpleButton>(v)) v = b->currentState() ? b->currentState() : b->upState();
+    if (auto f = std::dynamic_pointer_cast<rt::TextField>(v)) return f;
+    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(v);
+    return c ? c->findDescendant<rt::TextField>() : nullptr;
+  }
+
+  bool shown(const std::string& name) const {
+    auto m = mediator(name);
+    auto l = layer();
+    if (!m || !l) return false;
+    auto v = viewOf(*m);
+    return v && v->parent() == l->layer().get() && onStageAndVisible(*v);
+  }
+
+  std::vector<std::shared_ptr<rt::TextField>> messages() const {
+    std::vector<std::shared_ptr<rt::TextField>> out;
+    auto l = layer();
+    if (!l) return out;
+    for (const auto& c : l->layer()->children())
+      if (auto f = std::dynamic_pointer_cast<rt::TextField>(c); f && f->visible() && f->alpha() > 0) out.push_back(f);
+    return out;
+  }
+
+  void expect(const Step& s) {
+    const auto& w = s.words;
+    const std::string& what = w[1];
+    auto check = [](bool ok, const std::string& why) {
+      if (!ok) throw Failure{why};
+    };
+    if (what == "shown") {
+      check(shown(w[2]), w[2] + " is not shown");
+    } else if (what == "hidden") {
+      check(!shown(w[2]), w[2] + " is shown");
+    } else if (what == "text") {
+      auto field = textFieldOf(resolve(w[2]));
+      check(field != nullptr, w[2] + " shows no text");
+      std::string want = resolveText(w[3]);
+      check(field->text() == want, w[2] + " shows \"" + field->text() + "\", not \"" + want + "\"");
+    } else if (what == "visible") {
+      check(onStageAndVisible(*resolve(w[2]).view), w[2] + " is not visible");
+    } else if (what == "invisible") {
+      check(!onStageAndVisible(*resolve(w[2]).view), w[2] + " is visible");
+    } else if (what == "blocked") {
+      Target t = resolve(w[2]);
+      check(!reaches(*t.view), "a press reaches " + w[2]);
+    } else if (what == "msg") {
+      std::string want = resolveText(w[2]);
+      bool found = false;
+      for (auto& m : messages()) found = found || m->text() == want;
+      check(found, "no floating message \"" + want + "\"");
+    } else if (what == "msgs") {
+      auto n = messages().size();
+      check(n == std::stoul(w[2]), std::to_string(n) + " floating messages, not " + w[2]);
+    } else if (what == "dialog") {
+      check(shown(UIShowTip::NAME), "the dialog is not shown");
+      auto tip = std::dynamic_pointer_cast<UIShowTip>(mediator(UIShowTip::NAME));
+      std::string got = tip && tip->txtContent ? tip->txtContent->text() : "";
+      std::string want = resolveText(w[2]);
+      check(got == want, "the dialog says \"" + got + "\", not \"" + want + "\"");
+    } else if (what == "loading") {
+      auto l = layer();
+      bool on = l && l->cover() && l->cover()->parent() == l->layer().get() && onStageAndVisible(*l->cover());
+      check(on == (w[2] == "on"), std::string("the loading cover is ") + (on ? "shown" : "not shown"));
+    } else if (what == "storage") {
+      auto got = client_.storage(w[2]);
+      if (w.size() < 4) {
+        check(!got, w[2] + " holds \"" + got.value_or("") + "\"");
+      } else {
+        check(got.has_value(), w[2] + " is not in local storage");
+        check(*got == w[3], w[2] + " holds \"" + *got + "\", not \"" + w[3] + "\"");
+      }
+    } else if (what == "called") {
+      int n = calls()[w[2]];
+      check(n == std::stoi(w[3]), w[2] + " was called " + std::to_string(n) + " times, not " + w[3]);
+    } else if (what == "top") {
+      auto l = layer();
+      std::string top;
+      if (l) {
+        const auto& kids = l->layer()->children();
+        for (auto it = kids.rbegin(); it != kids.rend() && top.empty(); ++it) {
+          for (const auto& name : l->regList()) {
+            auto m = mediator(name);
+            if (m && viewOf(*m) == *it) top = name;
+          }
+        }
+      }
+      check(top == w[2], "the top screen is " + (top.empty() ? std::string("none") : top));
+    }
+  }
+
+  const Options& opt_;
+  Client& client_;
+};
+
+}  // namespace
+
+int play(const Options& options, const std::vector<Step>& steps, bool restarted) {
+  int result = 0;
+  {
+    Client client(options);
+    Runner runner(options, client);
+    if (restarted) client.start();
+    for (const auto& s : steps) {
+      try {
+        runner.step(s);
+      } catch (const Failure& f) {
+        std::cerr << options.file << ":" << s.line << ": " << s.text << "\n  " << f.why << "\n";
+        result = 1;
+        break;
+      } catch (const std::exception& e) {
+        std::cerr << options.file << ":" << s.line << ": " << s.text << "\n  error: " << e.what() << "\n";
+        result = 1;
+        break;
+      }
+    }
+    // The client's shared services go while the stage and the loop they use still exist.
+    AppUtil::reset();
+  }
+  return result;
+}
+
+}  // namespace scenario
