@@ -131,7 +131,7 @@ void MsgLayerMediator::putOnTop(UIBase& screen) {
                   if (!s || s->content().get() != v) return;
                   v->setVisible(true);
                   s->update();
-                  sendNotification(Notis::SHOW_GUIDELINES, rt::Any(std::static_pointer_cast<rt::Mediator>(s)));
+                  sendNotification(Notis::SHOW_GUIDELINES, rt::Any(s));
                 }});
 }
 
