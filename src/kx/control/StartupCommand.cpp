@@ -1,7 +1,9 @@
 #include "kx/control/StartupCommand.h"
 
 #include "kx/control/ExitLoginCommand.h"
+#include "kx/control/InitPlayerListCommand.h"
 #include "kx/control/ProxyCommand.h"
+#include "kx/control/UpdateUserCommand.h"
 #include "kx/control/ViewCommand.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
@@ -16,6 +18,8 @@ void StartupCommand::initializeMacroCommand() {
 
   // The order of first mappings is the order in which these observers hear their names.
   facade()->registerCommand<ExitLoginCommand>(Notis::EXIT_LOGIN);
+  facade()->registerCommand<UpdateUserCommand>(Notis::AMF_CMD_UPDATE);
+  facade()->registerCommand<InitPlayerListCommand>(InitPlayerListCommand::NAME);
 
   // Counted at every start, whatever happens afterwards. Decided here, shown once the
   // sign-in state and the screen layer are up.

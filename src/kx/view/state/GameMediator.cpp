@@ -1,0 +1,5 @@
+#include "kx/view/state/GameMediator.h"
+
+#include "kx/base/StateBase.h"
+
+GameMediator::GameMediator() : Mediator(NAME, std::make_shared<StateBase>()) {}
