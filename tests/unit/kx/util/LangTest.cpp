@@ -117,3 +117,36 @@ TEST_F(LangGet, MarkedOutsideTextStaysLiteral) {
 }
 
 }  // namespace
+
+namespace {
+
+class CommonTexts : public WithCommonTexts {};
+
+TEST_F(CommonTexts, ShippedFileHoldsTheSharedTexts) {
+  struct Case {
+    const char* ref;
+    const char* text;
+  } cases[] = {
+      {"@ui.tip_confirm", "确定"},
+      {"@ui.tip_close", "取消"},
+      {"@ui.tip_close3", "关闭"},
+      {"@ui.btnClose", "关闭"},
+      {"@ui.reviews", "亲，您看你提喜欢我们的游戏，来评价一下吧，给我们无限动力！"},
+      {"@ui.net_error", "无法连接服务器，请检查手机网络是否正常！"},
+      {"@ui.film_error", "您当前的进程已满，不可以增加新的进程。"},
+      {"@ui.btn_page_up", "上一页"},
+      {"@ui.btn_page_down", "下一页"},
+      {"@ui.please_input", "请输入"},
+      {"@ui.boy_replace", "大哥哥"},
+      {"@ui.sister_replace", "大姐姐"},
+      {"@ui.sex_1", "男"},
+      {"@ui.sex_2", "女"},
+      {"@ui.mem_key",
+       "香港仔,新界,九龙,铜锣湾,跑马地,中环,石澳,荃湾,屯门,西贡,元朗,大埔,油麻地,弥敦道,旺角,尖沙咀,红磡,电影院,巨星影视公,"
+       "人才市场,酒吧"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AppUtil::getLang(c.ref), c.text) << c.ref;
+  EXPECT_EQ(readSourceFile("data/res/lang/cn/ui.txt").rfind("\xEF\xBB\xBF", 0), 0u);
+}
+
+}  // namespace
