@@ -10,6 +10,7 @@
 #include "kx/base/API.h"
 #include "kx/base/KXFacade.h"
 #include "kx/base/manage/ILoaderManager.h"
+#include "kx/control/ExitLoginCommand.h"
 #include "kx/control/StartupCommand.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
@@ -171,7 +172,8 @@ TEST_F(Startup, SharedServicesAreUpAndASecondInitChangesNothing) {
   EXPECT_FALSE(AppUtil::debug);
   EXPECT_EQ(AppUtil::getVersion("xml/db.zip"), "xml/db.zip?v=0");
   EXPECT_EQ(AppUtil::getLang("@ui.tip_close3"), "关闭");
-  EXPECT_TRUE(AppUtil::facade->hasCommand(Notis::EXIT_LOGIN));
+  for (const char* name : {Notis::INIT_GAME, Notis::EXIT_LOGIN, Notis::AMF_CMD_UPDATE, "InitPlayerListCommand"})
+    EXPECT_TRUE(AppUtil::facade->hasCommand(name)) << name;
   EXPECT_TRUE(AppUtil::facade->hasMediator("MainMediator"));
 
   KXFacade* facade = AppUtil::facade.get();
@@ -224,6 +226,30 @@ TEST_F(Startup, AnUnreadableCommonFileIsReported) {
   startGame(1024, 768, "nowhere/");
   EXPECT_EQ(failure_, "cannot read nowhere/res/lang/cn/ui.txt");
   EXPECT_EQ(AppUtil::facade, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The generic return to sign-in, which the edition replaces: it resets the player and tells.
+TEST(ExitLoginCommand, ResetsThePlayerModelThenTells) {
+  rt::Facade facade;
+  facade.registerCommand<ExitLoginCommand>(Notis::EXIT_LOGIN);
+  auto user = std::make_shared<UserProxy>(rt::Value::object());
+  user->actorList.push_back(std::make_shared<ActorVO>());
+  facade.registerProxy(user);
+  struct Tell : rt::Mediator {
+    Tell() : Mediator("Tell") {}
+    std::vector<std::string> listNotificationInterests() const override { return {Notis::UPDATE_USER_INFO}; }
+    void handleNotification(const rt::Notification&) override { ++heard; }
+    int heard = 0;
+  };
+  auto tell = std::make_shared<Tell>();
+  facade.registerMediator(tell);
+  facade.sendNotification(Notis::EXIT_LOGIN);
+  EXPECT_TRUE(user->actorList.empty());
+  EXPECT_EQ(tell->heard, 1);
 }
 
 }  // namespace
