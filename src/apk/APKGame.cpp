@@ -8,7 +8,7 @@
 #include "kx/view/state/login/LoginForTovrelMediator.h"
 
 void APKGame::start() {
-  AppUtil::api = std::make_shared<APKPay>(device().openUrl);
+  AppUtil::api = std::make_shared<APKPay>(device().openUrl, device().quit);
   AppUtil::api->checkUpdate();
   AppUtil::facade->registerCommand<ExitLoginForTovrelCommand>(Notis::EXIT_LOGIN);
   AppUtil::send(Notis::STATE_CHANGE, std::make_shared<LoginForTovrelMediator>());

@@ -1,6 +1,6 @@
 #pragma once
 // The Android edition's platform adapter. Payments do nothing in this edition; the review
-// link is the maker's home page, opened through the host's browser hook.
+// link is the maker's home page. Pages open and the client quits through the host's hooks.
 
 #include <functional>
 #include <string>
@@ -10,20 +10,17 @@
 class APKPay : public API {
  public:
   using OpenUrl = std::function<void(const std::string&)>;
+  using Quit = std::function<void()>;
 
-  explicit APKPay(OpenUrl openUrl = {}, std::string homePage = KX_HOME_PAGE)
-      : openUrl_(std::move(openUrl)), homePage_(std::move(homePage)) {}
+  explicit APKPay(OpenUrl openUrl = {}, Quit quit = {});
 
   void showPay() override {}
-  std::string homePage() const override { return homePage_; }
-  // The update notice arrives with the channel's server list; until that check is built the
-  // start-up runs without it.
-  void checkUpdate() override {}
-  void goUserReviews() override {
-    if (openUrl_) openUrl_(homePage_);
-  }
+  void buy(const PayVO&) override {}
+  std::string homePage() const override;
+  void checkUpdate() override;
+  void goUserReviews() override;
 
  private:
   OpenUrl openUrl_;
-  std::string homePage_;
+  Quit quit_;
 };

@@ -21,7 +21,8 @@ class BaseGame : public rt::Sprite {
     std::shared_ptr<rt::LocalStorage> storage;
     int screenWidth = 1024;  // the full screen, in either orientation
     int screenHeight = 768;
-    std::function<void(const std::string& url)> openUrl;
+    std::function<void(const std::string& url)> openUrl;  // in the device's browser
+    std::function<void()> quit;                            // ends the application
     // The packaged common texts cannot be read: the installation is broken.
     std::function<void(const std::string& why)> fail;
   };

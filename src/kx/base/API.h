@@ -4,10 +4,13 @@
 
 #include <string>
 
+class PayVO;
+
 class API {
  public:
   virtual ~API() = default;
   virtual void showPay() = 0;
+  virtual void buy(const PayVO& item) = 0;
   virtual std::string homePage() const = 0;
   virtual void checkUpdate() = 0;
   virtual void goUserReviews() = 0;

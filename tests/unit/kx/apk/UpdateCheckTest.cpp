@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apk/APKPay.h"
+#include "kx/base/PayVO.h"
+#include "apk/AppVersion.h"
+#include "apk/KXApkVersion.h"
+#include "kx/base/Edition.h"
+#include "kx/base/KXFacade.h"
+#include "kx/base/loader/KXFile.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "kx/view/layer/ScreenClass.h"
+#include "runtime/mvc/Mediator.h"
+
+namespace {
+
+// Records the dialogs asked for.
+class DialogRecorder : public rt::Mediator {
+ public:
+  DialogRecorder() : Mediator("DialogRecorder") {}
+  std::vector<std::string> listNotificationInterests() const override { return {Notis::UI_SHOW}; }
+  void handleNotification(const rt::Notification& n) override {
+    auto request = n.getBody().get<ScreenRequest>();
+    if (!request) return;
+    if (auto record = request->data.get<DialogRecord>()) dialogs.push_back(*record);
+  }
+  std::vector<DialogRecord> dialogs;
+};
+
+class UpdateCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppUtil::facade = std::make_unique<KXFacade>();
+    recorder = std::make_shared<DialogRecorder>();
+    AppUtil::facade->registerMediator(recorder);
+    // Answers later, like a real download: the test runs them with deliver().
+    KXFile::installFetch([this](const std::string& url, std::function<void(rt::Bytes)> onBytes,
+                                std::function<void(const std::string&)> onFail) {
+      requested.push_back(url);
+      auto it = served.find(url);
+      if (it == served.end())
+        pending.push_back([onFail] { onFail("404"); });
+      else
+        pending.push_back([onBytes, text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
+    });
+  }
+  void TearDown() override {
+    KXFile::installFetch({});
+    AppUtil::reset();
+  }
+  void deliver() {
+    auto now = std::move(pending);
+    for (auto& p : now) p();
+  }
+  static std::string list(const std::string& version) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<serverlist><server><id>1</id><name>a</name>"
+           "<config>http://h/s.xml</config></server><account>debug</account>" +
+           (version.empty() ? std::string() : "<version>" + version + "</version>") +
+           "<android>http://h/client.apk</android></serverlist>";
+  }
+  std::shared_ptr<DialogRecorder> recorder;
+  std::map<std::string, std::string> served;
+  std::vector<std::string> requested;
+  std::vector<std::function<void()>> pending;
+  std::vector<std::string> opened;
+  int quits = 0;
+  KXApkVersion::OpenUrl openUrl = [this](const std::string& u) { opened.push_back(u); };
+  KXApkVersion::Quit quit = [this] { ++quits; };
+};
+
+TEST_F(UpdateCheck, NewerVersionShowsTheNoticeWhoseButtonOpensThePageAndQuits) {
+  served["http://h/list.xml"] = list("999.0.0");
+  KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
+  EXPECT_TRUE(recorder->dialogs.empty());  // not before the file is in
+  deliver();
+  ASSERT_EQ(recorder->dialogs.size(), 1u);
+  const auto& d = recorder->dialogs[0];
+  EXPECT_EQ(d.type, DialogRecord::MESSAGE);
+  EXPECT_EQ(d.content, "@ui.new_version");
+  EXPECT_EQ(d.btn3, "@ui.new_version_down");
+  EXPECT_TRUE(opened.empty());
+  d.rhand({});
+  EXPECT_EQ(opened, std::vector<std::string>{"http://h/client.apk"});
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(UpdateCheck, NoNoticeWithoutANewerVersion) {
+  const std::string listed[] = {list(AppVersion::version()), list(""), list("0.0.1"), "not xml <", ""};
+  for (const auto& text : listed) {
+    served["http://h/list.xml"] = text;
+    KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
+    deliver();
+    EXPECT_TRUE(recorder->dialogs.empty()) << text;
+  }
+  EXPECT_EQ(requested.size(), 5u);
+}
+
+TEST_F(UpdateCheck, FailedDownloadEndsSilently) {
+  KXApkVersion::checkUP("http://h/missing.xml", openUrl, quit);
+  deliver();
+  EXPECT_TRUE(recorder->dialogs.empty());
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(UpdateCheck, DevelopmentRunMakesNoDownload) {
+  AppUtil::debug = true;
+  served["http://h/list.xml"] = list("999.0.0");
+  KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
+  deliver();
+  EXPECT_TRUE(requested.empty());
+  EXPECT_TRUE(recorder->dialogs.empty());
+}
+
+TEST_F(UpdateCheck, AdapterChecksTheChannelListAndOpensTheHomePage) {
+  APKPay pay(openUrl, quit);
+  pay.checkUpdate();
+  EXPECT_EQ(requested, std::vector<std::string>{Edition::SERVER_LIST});
+  pay.showPay();
+  pay.buy(PayVO("1", "钻石", 6, 60, 6));
+  pay.goUserReviews();
+  EXPECT_EQ(opened, std::vector<std::string>{Edition::HOME_PAGE});
+  EXPECT_EQ(pay.homePage(), Edition::HOME_PAGE);
+}
+
+}  // namespace
