@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "apk/APKGame.h"
+#include "kx/base/loader/KXFile.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/host/HeadlessHost.h"
@@ -23,6 +24,7 @@
 #include "runtime/io/FileReader.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/kit/Tweens.h"
+#include "runtime/net/HttpClient.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +138,10 @@ int main(int argc, char** argv) {
   }
   if (!host) host = std::make_unique<rt::HeadlessHost>(loop, stage);
 
+  // Downloads of whole addresses (the server list, server files) go over HTTP(S).
+  rt::HttpClient http(loop);
+  KXFile::installFetch(KXFile::overHttp(http));
+
   int failed = 0;
   BaseGame::Device device;
   device.loop = &loop;
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
     if (window && SDL_OpenURL(url.c_str()) == 0) return;
     std::cout << "kxfilm: open " << url << "\n";
   };
+  device.quit = [&loop] { loop.quit(); };
   device.fail = [&](const std::string& why) {
     std::cerr << "kxfilm: " << why << "\n";
     failed = 1;
