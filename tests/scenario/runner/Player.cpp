@@ -253,6 +253,10 @@ class Runner {
       check(onStageAndVisible(*resolve(w[2]).view), w[2] + " is not visible");
     } else if (what == "invisible") {
       check(!onStageAndVisible(*resolve(w[2]).view), w[2] + " is visible");
+    } else if (what == "greyed" || what == "ungreyed") {
+      bool grey = false;
+      for (const rt::DisplayObject* o = resolve(w[2]).view.get(); o; o = o->parent()) grey = grey || !o->filters().empty();
+      check(grey == (what == "greyed"), w[2] + (grey ? " is greyed" : " is not greyed"));
     } else if (what == "blocked") {
       Target t = resolve(w[2]);
       check(!reaches(*t.view), "a press reaches " + w[2]);

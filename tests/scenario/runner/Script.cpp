@@ -60,7 +60,7 @@ const std::map<std::string, Arity, std::less<>>& expectations() {
       {"shown", {1, 1}},  {"hidden", {1, 1}}, {"text", {2, 2}},    {"visible", {1, 1}},
       {"invisible", {1, 1}}, {"blocked", {1, 1}}, {"msg", {1, 1}}, {"msgs", {1, 1}},
       {"dialog", {1, 1}}, {"loading", {1, 1}}, {"storage", {1, 2}}, {"called", {2, 2}},
-      {"top", {1, 1}},
+      {"top", {1, 1}},    {"greyed", {1, 1}}, {"ungreyed", {1, 1}},
   };
   return table;
 }
