@@ -192,8 +192,10 @@ void Amf3Writer::writeObject(const Object& o) {
     (*external)(*this, o);
     return;
   }
-  for (const std::string& n : o.sealedNames) {
-    const Value* m = o.find(n);
+  for (std::size_t i = 0; i < o.sealedNames.size(); ++i) {
+    const std::string& n = o.sealedNames[i];
+    // Sealed members usually come first in their declared order; look up only when they don't.
+    const Value* m = i < o.members.size() && o.members[i].first == n ? &o.members[i].second : o.find(n);
     writeValue(m ? *m : Value());
   }
   if (!o.dynamic) return;
