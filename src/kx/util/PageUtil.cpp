@@ -49,7 +49,8 @@ void PageUtil::State::show(int direction) {
   Page p = step(pageIndex, rows, dataList.length(), direction);
   pageIndex = p.pageIndex;
   for (int k = 0; k < rows; ++k) {
-    if (items[k]) items[k]->setData(dataList.at(static_cast<std::size_t>(pageIndex + k)));
+    const int index = pageIndex + k;
+    if (items[k]) items[k]->setData(dataList.at(static_cast<std::size_t>(index)));
   }
   if (txtPage) txtPage->setText(std::to_string(p.page) + "/" + std::to_string(p.pages));
   if (btnUp) btnUp->setEnable(p.up);

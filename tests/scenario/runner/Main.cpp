@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
       if (!value(opt.data)) return usage();
     } else if (a == "--fixtures") {
       if (!value(opt.fixtures)) return usage();
-    } else if (!a.empty() && a[0] == '-') {
-      return usage();
-    } else if (opt.file.empty()) {
+    } else if (opt.file.empty() && !a.empty() && a[0] != '-') {
       opt.file = a;
     } else {
       return usage();

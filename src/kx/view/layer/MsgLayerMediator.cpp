@@ -28,7 +28,7 @@ constexpr double kMsgRiseTo = 50;
 
 std::function<rt::DisplayObjectPtr()> MsgLayerMediator::coverArt;
 
-MsgLayerMediator::MsgLayerMediator(std::shared_ptr<rt::DisplayObjectContainer> root)
+MsgLayerMediator::MsgLayerMediator(const std::shared_ptr<rt::DisplayObjectContainer>& root)
     : rt::Mediator(NAME), layer_(std::make_shared<rt::Sprite>()) {
   setViewComponent(rt::Any(layer_));
   if (root) root->addChild(layer_);

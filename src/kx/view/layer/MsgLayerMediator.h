@@ -27,7 +27,7 @@ class MsgLayerMediator : public rt::Mediator {
   static std::function<rt::DisplayObjectPtr()> coverArt;
 
   // Adds the layer's view, an empty container, on top of the root view.
-  explicit MsgLayerMediator(std::shared_ptr<rt::DisplayObjectContainer> root);
+  explicit MsgLayerMediator(const std::shared_ptr<rt::DisplayObjectContainer>& root);
 
   std::vector<std::string> listNotificationInterests() const override;
   void handleNotification(const rt::Notification& note) override;

@@ -14,7 +14,7 @@ namespace {
 class TestState : public rt::Mediator {
  public:
   TestState(std::string name, std::vector<std::string>* log)
-      : rt::Mediator(name, rt::Any(std::make_shared<StateBase>())), log_(log) {}
+      : rt::Mediator(std::move(name), rt::Any(std::make_shared<StateBase>())), log_(log) {}
   std::shared_ptr<StateBase> view() const { return getViewComponent().get<StateBase>(); }
   void onRegister() override {
     auto v = view();
@@ -67,7 +67,7 @@ TEST(MainMediator, LockGameSwitchesTheStateInput) {
 TEST(MainMediator, OneGuidePerRun) {
   LayerFixture f;
   int made = 0;
-  MainMediator::guideClass = [&made](std::shared_ptr<rt::DisplayObjectContainer>) {
+  MainMediator::guideClass = [&made](const std::shared_ptr<rt::DisplayObjectContainer>&) {
     ++made;
     return std::make_shared<rt::Mediator>("UIGuidelines");
   };
