@@ -15,7 +15,7 @@ class SerialIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-  explicit SerialIndex(std::int32_t T::* serial) : serial_(serial) {}
+  explicit SerialIndex(std::int32_t T::*serial) : serial_(serial) {}
 
   // The position of the first record whose serial is `key`, or npos.
   std::size_t find(const VOList<T>& list, std::int32_t key) {
@@ -49,7 +49,7 @@ class SerialIndex {
     if (size_ > 0) last_ = list.back();
   }
 
-  std::int32_t T::* serial_;
+  std::int32_t T::*serial_;
   std::unordered_map<std::int32_t, std::size_t> pos_;
   std::size_t size_ = 0;
   std::weak_ptr<T> last_;

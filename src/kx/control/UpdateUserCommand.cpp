@@ -128,7 +128,8 @@ void UpdateUserCommand::submitCompleted(const rt::Value& quests, rt::Facade* fac
     const QuestDB* row = questRow(quest.quest_id);
     if (!row || quest.status != 1 || quest.condition_finish != row->condition_need) continue;
     if (!AppUtil::AMF) continue;
-    AppUtil::AMF->open("Vr_quest.finish_quest", {quest.quest_id}, [facade](const rt::Value&) { showNextQuest(facade); });
+    AppUtil::AMF->open("Vr_quest.finish_quest", {quest.quest_id},
+                       [facade](const rt::Value&) { showNextQuest(facade); });
   }
 }
 

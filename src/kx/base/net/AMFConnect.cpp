@@ -5,10 +5,9 @@
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 
-AMFConnect::AMFConnect(std::string gateway) : AMFConnect(gateway, AMFTransport::make(gateway)) {}
+AMFConnect::AMFConnect(const std::string& gateway) : AMFConnect(gateway, AMFTransport::make(gateway)) {}
 
-AMFConnect::AMFConnect(std::string gateway, std::unique_ptr<AMFTransport> transport)
-    : core_(std::make_shared<Core>()) {
+AMFConnect::AMFConnect(std::string gateway, std::unique_ptr<AMFTransport> transport) : core_(std::make_shared<Core>()) {
   core_->gateway = std::move(gateway);
   core_->transport = std::move(transport);
 }
@@ -19,10 +18,10 @@ const std::string& AMFConnect::gateway() const { return core_->gateway; }
 
 rt::OperationQueue& AMFConnect::queue() { return core_->queue; }
 
-std::shared_ptr<AMFOper> AMFConnect::open(std::string method, std::vector<rt::Value> args, Handler rhand,
-                                          Handler fhand, bool cover) {
-  auto op = std::make_shared<AMFOper>(core_, std::move(method), std::move(args), std::move(rhand), std::move(fhand),
-                                      cover);
+std::shared_ptr<AMFOper> AMFConnect::open(std::string method, std::vector<rt::Value> args, Handler rhand, Handler fhand,
+                                          bool cover) {
+  auto op =
+      std::make_shared<AMFOper>(core_, std::move(method), std::move(args), std::move(rhand), std::move(fhand), cover);
   if (cover) AppUtil::send(Notis::DATA_LOADING, true);
   core_->queue.add(op);
   return op;

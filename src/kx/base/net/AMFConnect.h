@@ -20,7 +20,7 @@ class AMFConnect {
   using Handler = std::function<void(const rt::Value&)>;
 
   // Connected at creation, through the installed transport factory.
-  explicit AMFConnect(std::string gateway);
+  explicit AMFConnect(const std::string& gateway);
   AMFConnect(std::string gateway, std::unique_ptr<AMFTransport> transport);
   // Calls still running end without callbacks.
   ~AMFConnect();

@@ -15,13 +15,16 @@ bool emptyData(const rt::Value& v) { return !v.toBool(); }
 
 AMFOper::AMFOper(std::weak_ptr<AMFConnect::Core> connection, std::string method, std::vector<rt::Value> args,
                  Handler rhand, Handler fhand, bool cover)
-    : connection_(std::move(connection)), method_(std::move(method)), args_(std::move(args)),
-      rhand_(std::move(rhand)), fhand_(std::move(fhand)), cover_(cover) {
+    : connection_(std::move(connection)),
+      method_(std::move(method)),
+      args_(std::move(args)),
+      rhand_(std::move(rhand)),
+      fhand_(std::move(fhand)),
+      cover_(cover) {
   if (auto c = connection_.lock()) generation_ = c->generation;
 }
 
-std::string AMFOper::message(const std::string& method, const rt::Value& errNo, const std::string& errMsg,
-                             bool debug) {
+std::string AMFOper::message(const std::string& method, const rt::Value& errNo, const std::string& errMsg, bool debug) {
   if (errMsg.empty()) return {};
   std::string text = errMsg;
   if (debug) text = method + "\nerror:" + errNo.toString() + "\nmsg:" + errMsg;

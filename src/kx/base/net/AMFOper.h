@@ -15,8 +15,8 @@ class AMFOper : public rt::Operation, public std::enable_shared_from_this<AMFOpe
  public:
   using Handler = AMFConnect::Handler;
 
-  AMFOper(std::weak_ptr<AMFConnect::Core> connection, std::string method, std::vector<rt::Value> args,
-          Handler rhand, Handler fhand, bool cover);
+  AMFOper(std::weak_ptr<AMFConnect::Core> connection, std::string method, std::vector<rt::Value> args, Handler rhand,
+          Handler fhand, bool cover);
 
   const std::string& method() const { return method_; }
   const std::vector<rt::Value>& args() const { return args_; }
@@ -26,8 +26,7 @@ class AMFOper : public rt::Operation, public std::enable_shared_from_this<AMFOpe
 
   // The text the player sees for a refusal: empty for no message; in debug the method and
   // number come first; only what follows the last "PHP:" is kept.
-  static std::string message(const std::string& method, const rt::Value& errNo, const std::string& errMsg,
-                             bool debug);
+  static std::string message(const std::string& method, const rt::Value& errNo, const std::string& errMsg, bool debug);
 
  protected:
   void start() override;

@@ -1,7 +1,6 @@
-#include "kx/control/InitPlayerListCommand.h"
-
 #include <gmock/gmock.h>
 
+#include "kx/control/InitPlayerListCommand.h"
 #include "kx/proxy/util/NewsUtil.h"
 #include "unit/kx/control/SyncFixture.h"
 

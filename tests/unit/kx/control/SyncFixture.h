@@ -36,10 +36,10 @@ class Recorder : public rt::Mediator {
   explicit Recorder(std::vector<std::string>& log) : rt::Mediator("Recorder"), log_(log) {}
   std::vector<std::string> listNotificationInterests() const override {
     using U = UpdateUserCommand;
-    return {U::UPDATE_USRE_INFO,      U::UPDATE_ACTOR_LIST,   U::UPDATE_DIRECTOR_LIST, U::UPDATE_SCENARIST_LIST,
-            U::UPDATE_SEARCHER_LIST,  U::UPDATE_SEARCH_LIST,  U::UPDATE_FILM_LIST,     U::UPDATE_QUEST_LIST,
-            U::UIDATE_ITEM_LIST,      U::UPDATE_RESULT_LIST,  UserProxy::LEFT_SHOW_INFO, Notis::UI_SHOW,
-            Notis::STATE_CHANGE,      Notis::UPDATE_USER_INFO};
+    return {U::UPDATE_USRE_INFO,     U::UPDATE_ACTOR_LIST,   U::UPDATE_DIRECTOR_LIST,   U::UPDATE_SCENARIST_LIST,
+            U::UPDATE_SEARCHER_LIST, U::UPDATE_SEARCH_LIST,  U::UPDATE_FILM_LIST,       U::UPDATE_QUEST_LIST,
+            U::UIDATE_ITEM_LIST,     U::UPDATE_RESULT_LIST,  UserProxy::LEFT_SHOW_INFO, Notis::UI_SHOW,
+            Notis::STATE_CHANGE,     Notis::UPDATE_USER_INFO};
   }
   void handleNotification(const rt::Notification& n) override {
     std::string line = n.getName();
@@ -68,7 +68,8 @@ class Fixture : public testing::Test {
     // Quest rows: 120101 to 120103 need 5; 120102 and 120103 open with a dialogue.
     rt::Value quests = rt::Value::object();
     for (int id : {120101, 120102, 120103, 220101}) {
-      quests.set(std::to_string(id), obj({{"quest_id", id}, {"condition_need", 5}, {"dialogue", id == 120101 ? 0 : 1}}));
+      quests.set(std::to_string(id),
+                 obj({{"quest_id", id}, {"condition_need", 5}, {"dialogue", id == 120101 ? 0 : 1}}));
     }
     AppUtil::db = DBUtil::fromRaw({{"quest", quests}});
     storagePath = std::filesystem::temp_directory_path() /

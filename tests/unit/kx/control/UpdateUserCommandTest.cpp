@@ -1,7 +1,6 @@
-#include "kx/control/UpdateUserCommand.h"
-
 #include <gmock/gmock.h>
 
+#include "kx/control/UpdateUserCommand.h"
 #include "unit/kx/control/SyncFixture.h"
 
 namespace {
@@ -74,10 +73,10 @@ TEST_F(UpdateUserCommandTest, EachPartSendsItsNoticeOnceInTheFixedOrder) {
       {"update_player", obj({{"money", 500}, {"player_name", "老板"}})},
   });
   update(block);
-  EXPECT_THAT(log, ElementsAre(U::UPDATE_USRE_INFO, UserProxy::LEFT_SHOW_INFO, U::UPDATE_ACTOR_LIST,
-                               U::UPDATE_DIRECTOR_LIST, U::UPDATE_SCENARIST_LIST, U::UPDATE_SEARCHER_LIST,
-                               U::UPDATE_SEARCH_LIST, U::UPDATE_FILM_LIST, U::UPDATE_QUEST_LIST, U::UIDATE_ITEM_LIST,
-                               U::UPDATE_RESULT_LIST));
+  EXPECT_THAT(log,
+              ElementsAre(U::UPDATE_USRE_INFO, UserProxy::LEFT_SHOW_INFO, U::UPDATE_ACTOR_LIST, U::UPDATE_DIRECTOR_LIST,
+                          U::UPDATE_SCENARIST_LIST, U::UPDATE_SEARCHER_LIST, U::UPDATE_SEARCH_LIST, U::UPDATE_FILM_LIST,
+                          U::UPDATE_QUEST_LIST, U::UIDATE_ITEM_LIST, U::UPDATE_RESULT_LIST));
   EXPECT_EQ(user->playerVO.player_name, "老板");
   EXPECT_EQ(user->filmCon, 3);
   EXPECT_EQ(user->filmList.size(), 2u);
@@ -96,7 +95,8 @@ TEST_F(UpdateUserCommandTest, QuestsMatchOnTheirQuestId) {
   q->quest_sn = 1;
   q->quest_id = 120101;
   user->questList = {q};
-  update(obj({{"update_quset", obj({{"quest_sn", 77}, {"quest_id", 120101}, {"status", 2}, {"condition_finish", 5}})}}));
+  update(
+      obj({{"update_quset", obj({{"quest_sn", 77}, {"quest_id", 120101}, {"status", 2}, {"condition_finish", 5}})}}));
   ASSERT_EQ(user->questList.size(), 1u);
   EXPECT_EQ(q->status, 2);
   EXPECT_EQ(q->condition_finish, 5);

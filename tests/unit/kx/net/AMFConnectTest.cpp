@@ -1,7 +1,6 @@
-#include "kx/base/net/AMFConnect.h"
-
 #include <gmock/gmock.h>
 
+#include "kx/base/net/AMFConnect.h"
 #include "kx/base/net/AMFOper.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/core/EventLoop.h"
@@ -25,7 +24,7 @@ class AMFConnectTest : public netlog::Fixture {
     amf = std::make_unique<AMFConnect>("http://gateway", std::make_unique<FakeTransport>(sent));
   }
   void reply(std::size_t i, const rt::Value& r) { sent.at(i).handlers.onResult(r); }
-  AMFConnect::Handler clocked(std::string what) {
+  AMFConnect::Handler clocked(const std::string& what) {
     return [this, what](const rt::Value& v) {
       log.push_back(what + " " + describe(v) + " at " + std::to_string(AppUtil::severTime.seconds()));
     };
@@ -50,10 +49,10 @@ TEST_F(AMFConnectTest, ResultIsTheWholeReplyWhenDataIsEmpty) {
     rt::Value data;
     const char* expected;
   };
-  for (const Case& c : {Case{"absent", rt::Value(), "rhand reply"}, Case{"null", rt::Value::null(), "rhand reply"},
-                        Case{"false", false, "rhand reply"}, Case{"zero", 0, "rhand reply"},
-                        Case{"empty text", "", "rhand reply"}, Case{"text", "x", "rhand x"},
-                        Case{"number", 7, "rhand 7"}}) {
+  for (const Case& c :
+       {Case{"absent", rt::Value(), "rhand reply"}, Case{"null", rt::Value::null(), "rhand reply"},
+        Case{"false", false, "rhand reply"}, Case{"zero", 0, "rhand reply"}, Case{"empty text", "", "rhand reply"},
+        Case{"text", "x", "rhand x"}, Case{"number", 7, "rhand 7"}}) {
     log.clear();
     sent.clear();
     amf->open("Vr_a.b", {}, note("rhand"), note("fhand"), false);
@@ -80,7 +79,10 @@ TEST_F(AMFConnectTest, RefusalsShowTheServerMessageAndCallTheFailureHandler) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"after the last PHP:", 5, "Exception in x.php PHP:a PHP:余额不足", false,
+      {"after the last PHP:",
+       5,
+       "Exception in x.php PHP:a PHP:余额不足",
+       false,
        {"cover off", "msg 余额不足", "fhand 9"}},
       {"no PHP:", 4, "名字已被使用", false, {"cover off", "msg 名字已被使用", "fhand 9"}},
       {"empty message", 2, "", false, {"cover off", "fhand 9"}},

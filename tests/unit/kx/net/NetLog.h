@@ -23,8 +23,8 @@ class Recorder : public rt::Mediator {
  public:
   explicit Recorder(std::vector<std::string>& log) : rt::Mediator("Recorder"), log_(log) {}
   std::vector<std::string> listNotificationInterests() const override {
-    return {Notis::DATA_LOADING, Notis::UI_SHOW_MSG, Notis::AMF_CMD_UPDATE, Notis::LOGIN_AGIN, Notis::EXIT_LOGIN,
-            Notis::UI_SHOW};
+    return {Notis::DATA_LOADING, Notis::UI_SHOW_MSG, Notis::AMF_CMD_UPDATE,
+            Notis::LOGIN_AGIN,   Notis::EXIT_LOGIN,  Notis::UI_SHOW};
   }
   void handleNotification(const rt::Notification& n) override {
     const std::string& name = n.getName();

@@ -61,8 +61,9 @@ class StandinTest : public netlog::Fixture {
       session = a->session;
     }
     bool in = false;
-    amf->open("Vr_platform.kx_login", {account, session, "1"}, [&](const rt::Value& v) { in = v.has("player_id"); },
-              {}, false);
+    amf->open(
+        "Vr_platform.kx_login", {account, session, "1"}, [&](const rt::Value& v) { in = v.has("player_id"); }, {},
+        false);
     settle();
     ASSERT_TRUE(in);
     log.clear();
@@ -114,16 +115,15 @@ TEST_F(StandinTest, EveryInjectedBreakEndsInTheSignInWithTheNetworkDialog) {
     const char* name;
     Kind kind;
   };
-  for (const Case& c : {Case{"dropped", Kind::Drop}, Case{"HTTP 500", Kind::Http500},
-                        Case{"truncated", Kind::Truncated}, Case{"garbled", Kind::Garbled},
-                        Case{"slower than the timeout", Kind::Slow}}) {
+  for (const Case& c :
+       {Case{"dropped", Kind::Drop}, Case{"HTTP 500", Kind::Http500}, Case{"truncated", Kind::Truncated},
+        Case{"garbled", Kind::Garbled}, Case{"slower than the timeout", Kind::Slow}}) {
     log.clear();
     fault({c.kind, 1, "", 1500});
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));  // waits, then dropped
     settle();
-    EXPECT_THAT(log, ElementsAre("cover on", "cover on", "cover off", "exit_login", "dialog @ui.net_error"))
-        << c.name;
+    EXPECT_THAT(log, ElementsAre("cover on", "cover on", "cover off", "exit_login", "dialog @ui.net_error")) << c.name;
   }
   log.clear();
   amf = std::make_unique<AMFConnect>(server.refusingGateway());
