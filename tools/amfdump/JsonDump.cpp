@@ -8,6 +8,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The JSON Pointer of a child: path, "/", step, "/", key.
+std::string child(const std::string& path, const char* step, const std::string& key) {
+  std::string p = path;
+  p.append("/").append(step).append("/").append(key);
+  return p;
+}
+
 class Dumper {
  public:
   Json value(const rt::Value& v, const std::string& path) {
@@ -39,15 +46,15 @@ class Dumper {
       case T::Array: {
         const rt::Array& a = *v.asArray();
         Json dense = Json::array(), assoc = Json::object();
-        for (std::size_t i = 0; i < a.dense.size(); ++i) dense.push_back(value(a.dense[i], path + "/dense/" + std::to_string(i)));
-        for (const auto& [k, x] : a.assoc) assoc[k] = value(x, path + "/assoc/" + k);
+        for (std::size_t i = 0; i < a.dense.size(); ++i) dense.push_back(value(a.dense[i], child(path, "dense", std::to_string(i))));
+        for (const auto& [k, x] : a.assoc) assoc[k] = value(x, child(path, "assoc", k));
         out = {{"t", "array"}, {"dense", dense}, {"assoc", assoc}};
         break;
       }
       case T::Object: {
         const rt::Object& o = *v.asObject();
         Json members = Json::object();
-        for (const auto& [k, x] : o.members) members[k] = value(x, path + "/members/" + k);
+        for (const auto& [k, x] : o.members) members[k] = value(x, child(path, "members", k));
         Json sealed = Json::array();
         for (const auto& n : o.sealedNames) sealed.push_back(n);
         out = {{"t", "object"}, {"class", o.className}, {"dynamic", o.dynamic}, {"sealed", sealed}, {"members", members}};
@@ -57,7 +64,7 @@ class Dumper {
         Json entries = Json::array();
         const auto& e = v.asDict()->entries;
         for (std::size_t i = 0; i < e.size(); ++i) {
-          std::string p = path + "/entries/" + std::to_string(i);
+          std::string p = child(path, "entries", std::to_string(i));
           entries.push_back(Json::array({value(e[i].first, p + "/0"), value(e[i].second, p + "/1")}));
         }
         out = {{"t", "dict"}, {"weak", v.asDict()->weakKeys}, {"entries", entries}};
@@ -68,7 +75,7 @@ class Dumper {
         static const char* kinds[] = {"vector-int", "vector-uint", "vector-double", "vector-object"};
         Json items = Json::array();
         for (std::size_t i = 0; i < vec.items.size(); ++i) {
-          if (vec.kind == rt::Vector::Kind::Object) items.push_back(value(vec.items[i], path + "/items/" + std::to_string(i)));
+          if (vec.kind == rt::Vector::Kind::Object) items.push_back(value(vec.items[i], child(path, "items", std::to_string(i))));
           else items.push_back(number(vec.items[i].toNumber()));
         }
         out = {{"t", kinds[static_cast<int>(vec.kind)]}, {"fixed", vec.fixed}, {"type", vec.typeName}, {"items", items}};
@@ -98,7 +105,7 @@ Json body(const rt::Value& v, rt::BodyForm form, const std::string& path) {
     Json dense = Json::array();
     const auto& items = v.asArray()->dense;
     for (std::size_t i = 0; i < items.size(); ++i)
-      dense.push_back({{"t", "avmplus"}, {"v", d.value(items[i], path + "/dense/" + std::to_string(i) + "/v")}});
+      dense.push_back({{"t", "avmplus"}, {"v", d.value(items[i], child(path, "dense", std::to_string(i)) + "/v")}});
     return {{"t", "array"}, {"dense", dense}, {"assoc", Json::object()}};
   }
   return d.value(v, path);

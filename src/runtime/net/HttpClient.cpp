@@ -104,7 +104,11 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
       t->headers = curl_slist_append(t->headers, ("Content-Type: " + t->request.contentType).c_str());
     t->headers = curl_slist_append(t->headers, "Expect:");  // no 100-continue round trip
   }
-  for (const auto& [k, v] : t->request.headers) t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
+  for (const auto& [k, v] : t->request.headers) {
+    std::string line = k;
+    line.append(": ").append(v);
+    t->headers = curl_slist_append(t->headers, line.c_str());
+  }
   if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
   RequestId id = t->id;
