@@ -14,6 +14,7 @@
 #include "kx/util/AppUtil.h"
 #include "kx/util/DialogRecord.h"
 #include "kx/view/layer/ScreenClass.h"
+#include "kx/view/state/login/LoginForTovrelMediator.h"
 #include "runtime/core/Clock.h"
 #include "runtime/mvc/Mediator.h"
 
@@ -23,8 +24,8 @@ class Recorder : public rt::Mediator {
  public:
   explicit Recorder(std::vector<std::string>& log) : rt::Mediator("Recorder"), log_(log) {}
   std::vector<std::string> listNotificationInterests() const override {
-    return {Notis::DATA_LOADING, Notis::UI_SHOW_MSG, Notis::AMF_CMD_UPDATE,
-            Notis::LOGIN_AGIN,   Notis::EXIT_LOGIN,  Notis::UI_SHOW};
+    return {Notis::DATA_LOADING, Notis::UI_SHOW_MSG, Notis::AMF_CMD_UPDATE, Notis::LOGIN_AGIN,
+            Notis::EXIT_LOGIN,   Notis::UI_SHOW,     Notis::STATE_CHANGE};
   }
   void handleNotification(const rt::Notification& n) override {
     const std::string& name = n.getName();
@@ -41,6 +42,8 @@ class Recorder : public rt::Mediator {
         if (auto d = req->data.get<DialogRecord>()) content = d->content;
       }
       log_.push_back("dialog " + content);
+    } else if (name == Notis::STATE_CHANGE) {
+      log_.push_back(n.getBody().is<LoginForTovrelMediator>() ? "state sign-in" : "state other");
     } else {
       log_.push_back(name);
     }

@@ -8,6 +8,7 @@
 
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/net/AMFOper.h"
+#include "kx/control/ExitLoginForTovrelCommand.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/net/HttpClient.h"
 #include "standin/Standin.h"
@@ -22,6 +23,8 @@ class StandinTest : public netlog::Fixture {
  protected:
   void SetUp() override {
     netlog::Fixture::SetUp();
+    // The edition's return to sign-in, so the dialog is seen to come over the sign-in state.
+    AppUtil::facade->registerCommand<ExitLoginForTovrelCommand>(Notis::EXIT_LOGIN);
     ASSERT_GT(server.start(), 0);
     loop.setWaiter([this](std::int64_t ms) { http->wait(ms); });
     AMFTransport::install(AMFTransport::overHttp(*http, 400));
@@ -123,13 +126,16 @@ TEST_F(StandinTest, EveryInjectedBreakEndsInTheSignInWithTheNetworkDialog) {
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));  // waits, then dropped
     settle();
-    EXPECT_THAT(log, ElementsAre("cover on", "cover on", "cover off", "exit_login", "dialog @ui.net_error")) << c.name;
+    EXPECT_THAT(log,
+                ElementsAre("cover on", "cover on", "cover off", "exit_login", "state sign-in", "dialog @ui.net_error"))
+        << c.name;
   }
   log.clear();
   amf = std::make_unique<AMFConnect>(server.refusingGateway());
   amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));
   settle();
-  EXPECT_THAT(log, ElementsAre("cover on", "cover off", "exit_login", "dialog @ui.net_error")) << "refused";
+  EXPECT_THAT(log, ElementsAre("cover on", "cover off", "exit_login", "state sign-in", "dialog @ui.net_error"))
+      << "refused";
 }
 
 }  // namespace
