@@ -17,6 +17,8 @@
 
 #include "apk/APKGame.h"
 #include "kx/base/loader/KXFile.h"
+#include "kx/base/net/AMFTransport.h"
+#include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/host/HeadlessHost.h"
@@ -141,6 +143,15 @@ int main(int argc, char** argv) {
   // Downloads of whole addresses (the server list, server files) go over HTTP(S).
   rt::HttpClient http(loop);
   KXFile::installFetch(KXFile::overHttp(http));
+  // Remote calls of the game go over the same client. Whatever holds a connection goes before
+  // the client does, so no call outlives it.
+  AMFTransport::install(AMFTransport::overHttp(http));
+  struct DropServices {
+    ~DropServices() {
+      AppUtil::reset();
+      AMFTransport::install({});
+    }
+  } dropServices;
 
   int failed = 0;
   BaseGame::Device device;
