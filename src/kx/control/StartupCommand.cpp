@@ -2,6 +2,7 @@
 
 #include "kx/control/ExitLoginCommand.h"
 #include "kx/control/InitPlayerListCommand.h"
+#include "kx/control/LoginAginCommand.h"
 #include "kx/control/ProxyCommand.h"
 #include "kx/control/UpdateUserCommand.h"
 #include "kx/control/ViewCommand.h"
@@ -20,6 +21,7 @@ void StartupCommand::initializeMacroCommand() {
   facade()->registerCommand<ExitLoginCommand>(Notis::EXIT_LOGIN);
   facade()->registerCommand<UpdateUserCommand>(Notis::AMF_CMD_UPDATE);
   facade()->registerCommand<InitPlayerListCommand>(InitPlayerListCommand::NAME);
+  facade()->registerCommand<LoginAginCommand>(Notis::LOGIN_AGIN);
 
   // Counted at every start, whatever happens afterwards. Decided here, shown once the
   // sign-in state and the screen layer are up.

@@ -1,0 +1,153 @@
+#pragma once
+// The client started on a root view with a loader and a game connection that keep every
+// request until the test answers it, on a manual clock.
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kx/base/KXFacade.h"
+#include "kx/base/net/AMFConnect.h"
+#include "kx/base/net/AMFTransport.h"
+#include "kx/proxy/UserProxy.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "kx/util/TweenUtil.h"
+#include "kx/view/state/LoadingMediator.h"
+#include "runtime/core/EventLoop.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/kit/Tweens.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/mvc/Mediator.h"
+#include "unit/kx/ui/FakeLoader.h"
+
+namespace statefx {
+
+inline rt::Value obj(std::initializer_list<std::pair<std::string_view, rt::Value>> members) {
+  rt::Value o = rt::Value::object();
+  for (const auto& [k, v] : members) o.set(k, v);
+  return o;
+}
+
+// A game reply: errno 0 with the data, or the error number with a message.
+inline rt::Value reply(rt::Value data, int errNo = 0) {
+  return obj({{"errno", errNo}, {"errmsg", errNo ? "PHP:refused" : ""}, {"data", std::move(data)}, {"time", 0}});
+}
+
+inline std::string sourceFile(const std::string& relative) {
+  std::ifstream in(std::string(KX_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FakeTransport : public AMFTransport {
+ public:
+  struct Call {
+    std::string target;
+    std::vector<rt::Value> args;
+    Handlers handlers;
+  };
+  explicit FakeTransport(std::vector<Call>& calls) : calls_(calls) {}
+  void call(const std::string& target, const std::vector<rt::Value>& args, Handlers handlers) override {
+    calls_.push_back({target, args, std::move(handlers)});
+  }
+
+ private:
+  std::vector<Call>& calls_;
+};
+
+// Hears what the states send.
+class Spy : public rt::Mediator {
+ public:
+  Spy() : Mediator("StateSpy") {}
+  std::vector<std::string> listNotificationInterests() const override {
+    return {Notis::UI_SHOW, Notis::EXIT_LOGIN, Notis::INIT_GUIDELINES, Notis::UPDATE_USER_INFO};
+  }
+  void handleNotification(const rt::Notification& n) override {
+    heard.push_back(n.getName());
+    if (n.getName() == Notis::UI_SHOW && n.getType() == LoadingMediator::CG_ANIMATION) {
+      if (auto req = n.getBody().get<ScreenRequest>()) story.push_back(static_cast<int>(req->data.value().toInt()));
+    }
+  }
+  int count(const std::string& name) const { return static_cast<int>(std::count(heard.begin(), heard.end(), name)); }
+  std::vector<std::string> heard;
+  std::vector<int> story;  // the parts of the opening story asked for
+};
+
+struct StateFixture {
+  rt::ManualClock clock;
+  rt::EventLoop loop{clock};
+  rt::Tweens tweens{loop};
+  std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768);
+  std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
+  FakeLoader* loader = nullptr;
+  std::vector<FakeTransport::Call> calls;
+  std::shared_ptr<Spy> spy = std::make_shared<Spy>();
+
+  StateFixture() {
+    TweenUtil::install(loop, tweens);
+    stage->addChild(root);
+    auto l = std::make_unique<FakeLoader>();
+    loader = l.get();
+    AppUtil::init(rt::Any(root), std::move(l));
+    AppUtil::AMF = std::make_shared<AMFConnect>("http://127.0.0.1/gateway", std::make_unique<FakeTransport>(calls));
+    AppUtil::facade->registerMediator(spy);
+  }
+  ~StateFixture() { AppUtil::reset(); }
+
+  std::shared_ptr<LoadingMediator> startLoading() {
+    auto m = std::make_shared<LoadingMediator>();
+    AppUtil::send(Notis::STATE_CHANGE, m);
+    return m;
+  }
+  std::shared_ptr<UserProxy> user() const { return AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME); }
+
+  // The calls of that method so far, in order.
+  std::vector<FakeTransport::Call*> callsOf(const std::string& method) {
+    std::vector<FakeTransport::Call*> out;
+    for (auto& c : calls)
+      if (c.target == method) out.push_back(&c);
+    return out;
+  }
+  // Answers the oldest unanswered call of that method.
+  void answer(const std::string& method, const rt::Value& r) {
+    for (auto& c : calls) {
+      if (c.target != method || !c.handlers.onResult) continue;
+      auto h = std::move(c.handlers.onResult);
+      c.handlers = {};
+      h(r);
+      return;
+    }
+    ADD_FAILURE() << "no open call of " << method;
+  }
+
+  // Answers the oldest waiting load of that path, with the text or as a failure.
+  bool loadDone(const std::string& path, const std::string* content) {
+    for (auto& r : loader->requests) {
+      if (r.path != path || (!r.rhand && !r.fhand)) continue;
+      auto rh = std::move(r.rhand);
+      auto fh = std::move(r.fhand);
+      r.rhand = {};
+      r.fhand = {};
+      if (content) {
+        auto bytes = std::make_shared<rt::ByteArray>();
+        bytes->bytes.assign(content->begin(), content->end());
+        auto vo = std::make_shared<LoadVO>(path, rt::Value(bytes));
+        if (rh) rh(vo);
+      } else if (fh) {
+        fh(std::make_shared<LoadVO>(path));
+      }
+      return true;
+    }
+    return false;
+  }
+  bool loadOk(const std::string& path, const std::string& content) { return loadDone(path, &content); }
+  bool loadFail(const std::string& path) { return loadDone(path, nullptr); }
+};
+
+}  // namespace statefx
