@@ -1,0 +1,121 @@
+#include "kx/view/ui/system/UICreateCompany.h"
+
+#include "kx/base/net/AMFConnect.h"
+#include "kx/proxy/UserProxy.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "kx/util/DBUtil.h"
+#include "kx/util/FilterUtil.h"
+#include "kx/util/Lang.h"
+#include "kx/view/ui/system/ScreenFit.h"
+#include "runtime/mvc/Facade.h"
+
+UICreateCompany::UICreateCompany()
+    : UIBase(NAME, NAME),
+      txtComp(std::make_shared<UIText>()),
+      txtRole(std::make_shared<UIText>()),
+      txtSex(std::make_shared<UIText>()),
+      txtBackground(std::make_shared<UIText>()),
+      imgHead(std::make_shared<UIImage>()),
+      txtCity(std::make_shared<UIText>()),
+      txtPeople(std::make_shared<UIText>()),
+      txtCityMem(std::make_shared<UIText>()),
+      btnAuto(std::make_shared<UIButton>([this](UIButton&) { randomCompany(); })),
+      btnCreate(std::make_shared<UIButton>([this](UIButton&) { create(); })) {}
+
+const BindTable& UICreateCompany::bindTable() const {
+  static const BindTable table = Binds<UICreateCompany>(UIBase::baseTable())
+                                     .member("txtComp", &UICreateCompany::txtComp)
+                                     .member("txtRole", &UICreateCompany::txtRole)
+                                     .member("txtSex", &UICreateCompany::txtSex)
+                                     .member("txtBackground", &UICreateCompany::txtBackground)
+                                     .member("imgHead", &UICreateCompany::imgHead)
+                                     .list("itemsCity", &UICreateCompany::itemsCity, &UICreateCompany::itemsCityHandler)
+                                     .member("txtCity", &UICreateCompany::txtCity)
+                                     .member("txtPeople", &UICreateCompany::txtPeople)
+                                     .member("txtCityMem", &UICreateCompany::txtCityMem)
+                                     .member("btnAuto", &UICreateCompany::btnAuto)
+                                     .member("btnCreate", &UICreateCompany::btnCreate);
+  return table;
+}
+
+void UICreateCompany::onRegister() {
+  UIBase::onRegister();
+  if (facade()) userProxy = facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME);
+}
+
+void UICreateCompany::loadRhand() {
+  UIBase::loadRhand();
+  // Cities beyond the buttons are not offered; buttons beyond the cities keep no city.
+  std::size_t n = 0;
+  if (AppUtil::db) {
+    for (const auto& [id, city] : AppUtil::db->city()) {
+      if (n >= itemsCity.size()) break;
+      itemsCity[n]->setData(rt::Any::of(city));
+      itemsCity[n]->setText(Lang::plain(city.city_name));
+      ++n;
+    }
+  }
+  for (; n < itemsCity.size(); ++n) itemsCity[n]->setText("");
+  if (!itemsCity.empty()) itemsCityHandler(*itemsCity[0]);
+  input_.attach(txtComp);
+  showRole();
+  ScreenFit::fill(*this);
+}
+
+void UICreateCompany::update() {
+  showRole();  // the role may have been created since the package came in
+  ScreenFit::fill(*this);
+}
+
+void UICreateCompany::showRole() {
+  if (!userProxy && facade()) userProxy = facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME);
+  if (!userProxy) return;
+  const PlayerVO& player = userProxy->playerVO;
+  txtRole->setText(Lang::plain(player.player_name));
+  imgHead->setUrl(VOUtil::getRoleHeadPath(player.origin_id, player.sex));
+  txtSex->setText(VOUtil::getRoleSex(player.sex));
+  std::string background;
+  if (AppUtil::db) {
+    const auto& rows = AppUtil::db->origin();
+    auto it = rows.find(player.origin_id);
+    if (it != rows.end()) background = it->second.origin_name;
+  }
+  txtBackground->setText(Lang::plain(background));  // a missing row leaves it empty
+}
+
+void UICreateCompany::itemsCityHandler(UIButton& button) {
+  for (const auto& b : itemsCity) b->setFilters({});
+  button.setFilters(FilterUtil::MOUSE_DOWN());
+  auto city = button.data().get<CityDB>();
+  if (!city) return;
+  selectedCityDB = *city;
+  txtCity->setText(Lang::plain(city->city_name));
+  long long people = 0;
+  if (AppUtil::db) {
+    for (const auto& [id, street] : AppUtil::db->street())
+      if (street.city_id == city->city_id) people += street.population;
+  }
+  txtPeople->setText(getLang("city_people", {static_cast<double>(people)}));
+  txtCityMem->setText(Lang::plain(city->description));
+}
+
+void UICreateCompany::randomCompany() {
+  if (!AppUtil::AMF) return;
+  std::weak_ptr<int> alive = alive_;
+  AppUtil::AMF->open("Vr_player.random_company", {}, [this, alive](const rt::Value& name) {
+    if (!alive.expired()) txtComp->setText(Lang::plain(name.toString()));
+  });
+}
+
+void UICreateCompany::create() {
+  if (!input_.check(getLang("cmp_name_error")) || !AppUtil::AMF || !selectedCityDB) return;
+  std::weak_ptr<int> alive = alive_;
+  AppUtil::AMF->open("Vr_player.create_company", {input_.typed(), selectedCityDB->city_id},
+                     [this, alive](const rt::Value&) {
+                       if (alive.expired()) return;
+                       AppUtil::send(Notis::UI_HIDE, rt::Value(NAME));
+                       input_.detach();
+                       AppUtil::send(INIT_PLAYER_LIST, rt::Value(true));
+                     });
+}

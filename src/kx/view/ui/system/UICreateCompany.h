@@ -1,0 +1,51 @@
+#pragma once
+// Company creation: the company's name and its home city, shown beside the role as created.
+
+#include <memory>
+#include <optional>
+
+#include "kx/base/ui/UIBase.h"
+#include "kx/base/ui/UIImage.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/proxy/vo/CityDB.h"
+#include "kx/view/ui/system/NameInput.h"
+
+class UserProxy;
+
+class UICreateCompany : public UIBase {
+ public:
+  static constexpr const char* NAME = "create_company";
+  // Fetches the start-of-game lists, with true: the game state follows.
+  static constexpr const char* INIT_PLAYER_LIST = "InitPlayerListCommand";
+
+  UICreateCompany();
+
+  std::shared_ptr<UIText> txtComp;
+  std::shared_ptr<UIText> txtRole;
+  std::shared_ptr<UIText> txtSex;
+  std::shared_ptr<UIText> txtBackground;
+  std::shared_ptr<UIImage> imgHead;
+  Items<UIButton> itemsCity;
+  std::shared_ptr<UIText> txtCity;
+  std::shared_ptr<UIText> txtPeople;
+  std::shared_ptr<UIText> txtCityMem;
+  std::shared_ptr<UIButton> btnAuto;
+  std::shared_ptr<UIButton> btnCreate;
+  std::optional<CityDB> selectedCityDB;
+  std::shared_ptr<UserProxy> userProxy;
+
+  const BindTable& bindTable() const override;
+  void itemsCityHandler(UIButton& button);
+  void onRegister() override;
+  void update() override;
+
+ protected:
+  void loadRhand() override;
+
+ private:
+  void showRole();
+  void randomCompany();
+  void create();
+  NameInput input_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

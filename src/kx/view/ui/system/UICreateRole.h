@@ -1,0 +1,47 @@
+#pragma once
+// Role creation: a name, a sex and a head picture, whose number is also the background
+// (origin) sent with the role.
+
+#include <memory>
+
+#include "kx/base/ui/UIBase.h"
+#include "kx/base/ui/UIImage.h"
+#include "kx/base/ui/UIMovieClip.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/view/ui/system/NameInput.h"
+
+class UICreateRole : public UIBase {
+ public:
+  static constexpr const char* NAME = "create_role";
+  static constexpr int HEAD_MIN = 1;
+  static constexpr int HEAD_MAX = 4;
+
+  UICreateRole();
+
+  std::shared_ptr<UIText> txtRole;
+  Items<UIButton> itemsSex;
+  std::shared_ptr<UIMovieClip> chooseMC;
+  std::shared_ptr<UIButton> btnBigLeft;
+  std::shared_ptr<UIButton> btnBigRight;
+  std::shared_ptr<UIImage> imgHead;
+  std::shared_ptr<UIText> txtBackground;
+  std::shared_ptr<UIText> txtMem;
+  std::shared_ptr<UIButton> btnAuto;
+  std::shared_ptr<UIButton> btnOK;
+  int sex = -1;
+  int imgPageIndex = HEAD_MIN;
+
+  const BindTable& bindTable() const override;
+  void itemsSexHandler(UIButton& button);
+  void update() override;
+
+ protected:
+  void loadRhand() override;
+
+ private:
+  void headStep(int step);
+  void randomName();
+  void create();
+  NameInput input_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};

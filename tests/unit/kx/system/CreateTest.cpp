@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "StoryFixture.h"
+#include "kx/base/ui/UIImage.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/util/FilterUtil.h"
+#include "kx/view/ui/system/UICreateRole.h"
+#include "runtime/display/MouseEvent.h"
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+void press(UIText& input) {
+  rt::MouseEvent e(rt::MouseEvent::MOUSE_DOWN, true, 0, 0);
+  input.content()->dispatchEvent(e);
+}
+
+class CreateRole : public StoryFixture {
+ protected:
+  void SetUp() override {
+    StoryFixture::SetUp();
+    tables();
+  }
+};
+
+TEST_F(CreateRole, OpensWithSexOneAndHeadOneAndStepsWithinTheHeads) {
+  auto s = open<UICreateRole>();
+  ASSERT_TRUE(s->loaded());
+  ASSERT_EQ(s->itemsSex.size(), 2u);
+  EXPECT_EQ(s->txtRole->text(), "请输入");
+  EXPECT_EQ(s->getText("labRole"), "如何称呼");
+  struct Step {
+    UIButton* button;
+    int head;
+    bool left, right;
+    const char* background;
+    const char* mem;
+  };
+  const Step steps[] = {
+      {nullptr, 1, false, true, "渔村子弟", "渔村子弟:在香港仔的渔船上长大。"},
+      {s->btnBigLeft.get(), 1, false, true, "渔村子弟", "渔村子弟:在香港仔的渔船上长大。"},
+      {s->btnBigRight.get(), 2, true, true, "唐楼街坊", "唐楼街坊:九龙城寨边的唐楼里长大。"},
+      {s->btnBigRight.get(), 3, true, true, "留洋学子", "留洋学子:刚从英国读完电影回来。"},
+      // no background row: the tip, and the last background's name stays
+      {s->btnBigRight.get(), 4, true, false, "留洋学子", "家庭背景不存在ID：4"},
+      {s->btnBigRight.get(), 4, true, false, "留洋学子", "家庭背景不存在ID：4"},
+  };
+  for (const Step& st : steps) {
+    if (st.button) st.button->testClick();
+    EXPECT_EQ(s->sex, 1);
+    EXPECT_EQ(s->imgPageIndex, st.head);
+    EXPECT_EQ(s->btnBigLeft->enable(), st.left) << st.head;
+    EXPECT_EQ(s->btnBigRight->enable(), st.right) << st.head;
+    EXPECT_EQ(s->imgHead->url(), "res/img/head/role_1_" + std::to_string(st.head) + ".png");
+    EXPECT_EQ(s->txtBackground->text(), st.background);
+    EXPECT_EQ(s->txtMem->text(), st.mem);
+  }
+  ASSERT_NE(s->imgHead->bitmap(), nullptr) << "the head picture is in the resource tree";
+
+  s->itemsSex[0]->testClick();  // the sex already chosen keeps the head
+  EXPECT_EQ(s->imgPageIndex, 4);
+  s->itemsSex[1]->testClick();
+  EXPECT_EQ(s->sex, 2);
+  EXPECT_EQ(s->imgPageIndex, 1);
+  EXPECT_EQ(s->imgHead->url(), "res/img/head/role_2_1.png");
+  EXPECT_TRUE(s->chooseMC->visible());
+  EXPECT_EQ(s->chooseMC->x(), s->itemsSex[1]->x());
+}
+
+TEST_F(CreateRole, RefusedNamesSendNothing) {
+  struct Case {
+    const char* name;
+    bool sent;
+  };
+  const Case cases[] = {{"张三", true},    {"abcdefgh", true}, {"张", false}, {"abc", false},
+                        {"请输入", false}, {"    ", false},    {"", false},   {" 张三 ", true}};
+  for (const Case& c : cases) {
+    SetUp();
+    auto s = open<UICreateRole>();
+    s->itemsSex[1]->testClick();
+    s->btnBigRight->testClick();
+    s->txtRole->setText(c.name);
+    s->btnOK->testClick();
+    if (c.sent) {
+      ASSERT_EQ(calls.size(), 1u) << c.name;
+      EXPECT_EQ(calls[0].method, "Vr_player.create_role");
+      EXPECT_EQ(calls[0].args, (std::vector<rt::Value>{c.name, 2, 2}));
+      EXPECT_TRUE(recorder->heard.empty()) << c.name;
+    } else {
+      EXPECT_TRUE(calls.empty()) << c.name;
+      EXPECT_EQ(recorder->heard, Heard{"UI_SHOW_MSG:名字长度为4-16字符内"}) << c.name;
+    }
+    TearDown();
+  }
+}
+
+TEST_F(CreateRole, RandomNameThenCreationOpensPartTwo) {
+  auto s = open<UICreateRole>();
+  press(*s->txtRole);
+  EXPECT_EQ(s->txtRole->text(), "") << "a press on the placeholder empties the input";
+  s->btnAuto->testClick();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "Vr_player.random_name");
+  EXPECT_EQ(calls[0].args, std::vector<rt::Value>{1});
+  reply("陈家明");
+  EXPECT_EQ(s->txtRole->text(), "陈家明");
+  press(*s->txtRole);
+  EXPECT_EQ(s->txtRole->text(), "陈家明") << "a typed name is kept";
+
+  s->btnOK->testClick();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"陈家明", 1, 1}));
+  EXPECT_TRUE(recorder->heard.empty()) << "nothing before the reply";
+  reply(rt::Value());
+  EXPECT_EQ(recorder->heard, (Heard{"show:cg_animation:2", "UI_HIDE:create_role"}));
+  s->txtRole->setText("请输入");
+  press(*s->txtRole);
+  EXPECT_EQ(s->txtRole->text(), "请输入") << "no longer listened to";
+}
+
+class CreateCompany : public StoryFixture {
+ protected:
+  void SetUp() override {
+    StoryFixture::SetUp();
+    tables();
+    player("阿明", 2, 3);
+  }
+};
+
+TEST_F(CreateCompany, ShowsTheRoleAndTheCitiesInOrder) {
+  auto s = open<UICreateCompany>();
+  ASSERT_TRUE(s->loaded());
+  ASSERT_GE(s->itemsCity.size(), 3u) << "the package has a button without a city";
+  EXPECT_EQ(s->txtRole->text(), "阿明");
+  EXPECT_EQ(s->txtSex->text(), "女");
+  EXPECT_EQ(s->txtBackground->text(), "留洋学子");
+  EXPECT_EQ(s->imgHead->url(), "res/img/head/role_2_3.png");
+  EXPECT_EQ(s->txtComp->text(), "请输入");
+  EXPECT_EQ(Lang::stripMarks(s->itemsCity[0]->text()), "香港岛");
+  EXPECT_EQ(Lang::stripMarks(s->itemsCity[1]->text()), "九龙");
+
+  struct Step {
+    std::size_t button;
+    int city;
+    const char* name;
+    const char* people;
+  };
+  // The last button has no city: it takes the highlight, the choice stays.
+  for (const Step& st : {Step{0, 1, "香港岛", "200万"}, Step{1, 2, "九龙", "300万"}, Step{2, 2, "九龙", "300万"}}) {
+    s->itemsCity[st.button]->testClick();
+    ASSERT_TRUE(s->selectedCityDB);
+    EXPECT_EQ(s->selectedCityDB->city_id, st.city);
+    EXPECT_EQ(s->txtCity->text(), st.name);
+    EXPECT_EQ(s->txtPeople->text(), st.people);
+    for (std::size_t i = 0; i < s->itemsCity.size(); ++i)
+      EXPECT_EQ(s->itemsCity[i]->filters().empty(), i != st.button) << st.button << " " << i;
+  }
+  EXPECT_EQ(s->txtCityMem->text(), "人烟稠密，戏院林立。");
+}
+
+TEST_F(CreateCompany, RefusesShortNamesAndCreatesWithTheChosenCity) {
+  auto s = open<UICreateCompany>();
+  s->itemsCity[1]->testClick();
+  s->txtComp->setText("影");
+  s->btnCreate->testClick();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(recorder->heard, Heard{"UI_SHOW_MSG:公司名字长度为4-16字符内"});
+  recorder->heard.clear();
+
+  s->btnAuto->testClick();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].method, "Vr_player.random_company");
+  EXPECT_TRUE(calls[0].args.empty());
+  reply("星光影业");
+  EXPECT_EQ(s->txtComp->text(), "星光影业");
+  s->btnCreate->testClick();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].method, "Vr_player.create_company");
+  EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"星光影业", 2}));
+  reply(rt::Value());
+  EXPECT_EQ(recorder->heard, (Heard{"UI_HIDE:create_company", "InitPlayerListCommand:true"}));
+}
+
+TEST_F(CreateCompany, WithoutATableStoreNothingBreaksAndNothingIsSent) {
+  AppUtil::db.reset();
+  auto s = open<UICreateCompany>();
+  ASSERT_TRUE(s->loaded());
+  EXPECT_FALSE(s->selectedCityDB);
+  EXPECT_EQ(s->txtBackground->text(), "");
+  s->txtComp->setText("星光影业");
+  s->btnCreate->testClick();
+  EXPECT_TRUE(calls.empty()) << "no city to create the company in";
+}
+
+}  // namespace
