@@ -105,14 +105,14 @@ def scene_stage():
     kids = [
         shape(rect(0, 0, W, H, vgrad(0, H, "#0c0606", "#1d0c0a", "#2a120c"))),
         shape(rect(0, 0, W, 40, "#050303"), *[rect(60 + i * 140, 0, 8, 120, "#1a1010") for i in range(7)]),
-        shape(poly(470, 40, 250, 700, 800, 700, fill=radial(520, 60, 700, (0, "#fff6d8b0"), (1, "#fff6d800")))),
-        shape(ellipse(230, 640, 600, 110, radial(530, 695, 300, (0, "#fff1c890"), (1, "#fff1c800")))),
         # painted backdrop: a street of old Hong Kong
         shape(rect(120, 180, 780, 420, vgrad(180, 420, "#3b5f6e", "#8c6a4a"))),
         shape(*[rect(140 + i * 110, 300 - (i % 3) * 40, 90, 300 + (i % 3) * 40, "#5a3a2a" if i % 2 else "#6b4632")
                 for i in range(7)]),
         shape(*[rect(150 + i * 110, 330 - (i % 3) * 40, 70, 26, RED if i % 2 else "#e0a93a") for i in range(7)]),
         shape(rect(120, 180, 780, 420, None, stroke="#1a0c08", width=10)),
+        shape(poly(470, 40, 250, 640, 800, 640, fill=radial(520, 60, 640, (0, "#fff6d870"), (1, "#fff6d800")))),
+        shape(ellipse(230, 570, 600, 100, radial(530, 620, 300, (0, "#fff1c880"), (1, "#fff1c800")))),
         # camera on its tripod
         shape(line(170, 520, 120, 720, color="#2a2a2a", width=8), line(170, 520, 220, 720, color="#2a2a2a", width=8),
               line(170, 520, 170, 720, color="#2a2a2a", width=6)),
@@ -126,11 +126,11 @@ def scene_stage():
               line(786, 470, 786, 560, color="#8a5a12", width=6), line(894, 470, 894, 560, color="#8a5a12", width=6)),
         text("", 786, 480, 108, 30, size=20, color=CREAM, bold=True, value="導演"),
         # clapperboard on the floor
-        shape(rect(580, 660, 130, 80, "#111111", stroke=CREAM, width=2),
-              poly(580, 660, 710, 660, 716, 636, 586, 636, fill="#f5f5f5"),
-              *[poly(592 + i * 26, 636, 606 + i * 26, 636, 600 + i * 26, 660, 586 + i * 26, 660, fill="#111111")
+        shape(rect(580, 500, 130, 80, "#111111", stroke=CREAM, width=2),
+              poly(580, 500, 710, 500, 716, 476, 586, 476, fill="#f5f5f5"),
+              *[poly(592 + i * 26, 476, 606 + i * 26, 476, 600 + i * 26, 500, 586 + i * 26, 500, fill="#111111")
                 for i in range(5)]),
-        text("", 586, 676, 120, 50, size=18, color=CREAM, value="第一場"),
+        text("", 586, 516, 120, 50, size=18, color=CREAM, value="第一場"),
     ]
     return {"type": "clip", "name": "itemsImage2", "children": kids}
 
@@ -160,20 +160,33 @@ def scene_harbour():
 
 
 def figure(x, y, s=1.0, hair="#1a0f0a", dress=RED, skin="#f2c8a0"):
-    """A standing woman in a 1980s suit with big shoulders: the companion."""
+    """A standing woman in a 1980s suit with big shoulders: the companion, in a spotlight."""
     def p(*pts):
         return [v * s + (x if i % 2 == 0 else y) for i, v in enumerate(pts)]
+
+    def box(x0, y0, w, h):
+        return [x + x0 * s, y + y0 * s, w * s, h * s]
+
     return [
-        shape(poly(*p(-70, 120, 70, 120, 90, 420, -90, 420), fill=vgrad(y + 120 * s, 300 * s, dress, RED_DEEP)),
-              poly(*p(-90, 130, 90, 130, 70, 170, -70, 170), fill=dress),
-              poly(*p(-20, 110, 20, 110, 0, 170), fill=CREAM),
-              {"ellipse": p(-60, -30, 120, 150), "fill": hair},
-              {"ellipse": p(-40, 0, 80, 100), "fill": skin},
-              rect(*p(-12, 96, 24, 20), fill=skin),
-              {"ellipse": p(-26, 36, 14, 8), "fill": "#2a1a14"},
-              {"ellipse": p(12, 36, 14, 8), "fill": "#2a1a14"},
-              {"ellipse": p(-10, 70, 20, 8), "fill": "#c0303a"},
-              poly(*p(-60, -10, 60, -10, 50, 20, -50, 20), fill=hair)),
+        shape(ellipse(x - 300 * s, y - 200 * s, 600 * s, 760 * s,
+                      radial(x, y + 120 * s, 380 * s, (0, "#ffe7b060"), (0.6, "#b3161f30"), (1, "#00000000")))),
+        shape(ellipse(*box(-150, 400, 300, 40), "#00000080")),
+        shape(poly(*p(-70, 120, 70, 120, 95, 420, -95, 420), fill=vgrad(y + 120 * s, 300 * s, dress, RED_DEEP)),
+              poly(*p(-96, 124, 96, 124, 80, 180, -80, 180), fill=dress),
+              poly(*p(-22, 118, 22, 118, 0, 190), fill=CREAM),
+              poly(*p(-6, 124, 6, 124, 0, 186), fill=GOLD),
+              {"ellipse": box(-64, -36, 128, 176), "fill": hair},
+              rect(*box(-12, 92, 24, 30), fill=skin),
+              {"ellipse": box(-40, -4, 80, 104), "fill": skin},
+              poly(*p(-44, 30, -40, -20, 0, -30, 40, -20, 44, 30, 20, 0, -20, 0), fill=hair),
+              {"ellipse": box(-26, 36, 14, 7), "fill": "#2a1a14"},
+              {"ellipse": box(12, 36, 14, 7), "fill": "#2a1a14"},
+              {"ellipse": box(-10, 70, 20, 8), "fill": "#c0303a"},
+              circle(x - 42 * s, y + 56 * s, 5 * s, fill=GOLD_LIGHT),
+              circle(x + 42 * s, y + 56 * s, 5 * s, fill=GOLD_LIGHT)),
+        # a folder held at the waist
+        shape(poly(*p(-60, 250, 20, 236, 30, 300, -50, 314), fill="#e8e0c8"),
+              poly(*p(-60, 250, 20, 236, 22, 246, -58, 260), fill="#8a2a12")),
     ]
 
 
@@ -189,8 +202,7 @@ def story():
              filters=[glow("#ff9a2a", blur=6, strength=1.2)]),
     ]}
     hit = shape(rect(0, 0, W, H, "#000000"))
-    companion = {"type": "clip", "name": "companion", "visible": False, "children": figure(840, 250, 1.2)
-                 + [shape(rect(700, 300, 10, 10, None))]}
+    companion = {"type": "clip", "name": "companion", "visible": False, "children": figure(800, 170, 1.25)}
     return {
         "kxui": 1, "stage": {"width": W, "height": H},
         "root": {"children": [scene_gate(), scene_stage(), scene_harbour(), companion,

@@ -104,7 +104,7 @@ void UICreateCompany::randomCompany() {
   if (!AppUtil::AMF) return;
   std::weak_ptr<int> alive = alive_;
   AppUtil::AMF->open("Vr_player.random_company", {}, [this, alive](const rt::Value& name) {
-    if (!alive.expired()) txtComp->setText(Lang::plain(name.toString()));
+    if (!alive.expired() && name.isString()) txtComp->setText(Lang::plain(name.toString()));
   });
 }
 

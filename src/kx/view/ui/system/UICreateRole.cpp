@@ -83,7 +83,7 @@ void UICreateRole::randomName() {
   if (!AppUtil::AMF) return;
   std::weak_ptr<int> alive = alive_;
   AppUtil::AMF->open("Vr_player.random_name", {sex}, [this, alive](const rt::Value& name) {
-    if (!alive.expired()) txtRole->setText(Lang::plain(name.toString()));
+    if (!alive.expired() && name.isString()) txtRole->setText(Lang::plain(name.toString()));
   });
 }
 

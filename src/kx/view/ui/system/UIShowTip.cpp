@@ -19,9 +19,7 @@ const BindTable& UIShowTip::bindTable() const {
   return table;
 }
 
-rt::Any UIShowTip::self() {
-  return rt::Any(std::static_pointer_cast<UIShowTip>(shared_from_this()));
-}
+rt::Any UIShowTip::self() { return rt::Any(std::static_pointer_cast<UIShowTip>(shared_from_this())); }
 
 void UIShowTip::setData(rt::Any value) {
   UIBase::setData(value);
