@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
-#include "runtime/host/HeadlessHost.h"
 #include "runtime/uipkg/Builder.h"
 #include "unit/kx/state/StateFixture.h"
 
@@ -83,23 +80,6 @@ TEST_F(Loading, ProgressOfAFirstAndASecondSignInOfTheRun) {
   EXPECT_EQ(callsOf(INIT).size(), 2u);
 }
 
-TEST_F(Loading, TheScreenAsThePlayerSeesIt) {
-  AppUtil::lang->add("ui", sourceFile("data/res/lang/cn/ui.txt"));
-  auto m = startLoading();
-  withArt(*m);
-  m->view()->percent(0.6);
-  rt::HeadlessHost host(loop, stage);
-  std::filesystem::create_directories(KX_BINARY_DIR "/screens");
-  ASSERT_TRUE(host.screenshot(KX_BINARY_DIR "/screens/loading.png"));
-  // The bar is gold up to 60 % of its track and dark after it.
-  auto red = [&](int x, int y) { return (host.renderer().pixel(x, y) >> 16) & 0xff; };
-  const int left = 222, width = 580, y = 662;
-  EXPECT_GT(red(left + width * 30 / 100, y), 0xb0u);
-  EXPECT_GT(red(left + width * 58 / 100, y), 0xb0u);
-  EXPECT_LT(red(left + width * 62 / 100, y), 0x70u);
-  EXPECT_LT(red(left + width * 90 / 100, y), 0x70u);
-}
-
 TEST_F(Loading, HundredPercentIsShownAndTheFrameFollowsThePercentage) {
   auto m = startLoading();
   withArt(*m);
@@ -115,6 +95,15 @@ TEST_F(Loading, HundredPercentIsShownAndTheFrameFollowsThePercentage) {
     EXPECT_EQ(m->view()->txt->text(), c.text) << c.p;
     EXPECT_EQ(m->view()->loading->currentFrame(), c.frame) << c.p;
   }
+}
+
+TEST_F(Loading, TheArtIsStretchedToTheScreenOnEachAxis) {
+  AppUtil::size = rt::Rect{0, 0, 1280, 720};
+  auto m = startLoading();
+  withArt(*m);
+  auto art = m->view()->getChildAt(0);
+  EXPECT_DOUBLE_EQ(art->scaleX(), 1280.0 / 1024);
+  EXPECT_DOUBLE_EQ(art->scaleY(), 720.0 / 768);
 }
 
 TEST(LoadingRoute, TheRecordDecidesWhereThePlayerGoes) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kx/base/KXFacade.h"
+#include "kx/base/manage/LoaderManage.h"
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/net/AMFTransport.h"
 #include "kx/proxy/UserProxy.h"
@@ -22,6 +23,7 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/kit/Tweens.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Mediator.h"
@@ -89,12 +91,18 @@ struct StateFixture {
   std::vector<FakeTransport::Call> calls;
   std::shared_ptr<Spy> spy = std::make_shared<Spy>();
 
-  StateFixture() {
+  // With `realFiles` resources come from the source tree's data/ folder, as in the program.
+  explicit StateFixture(bool realFiles = false) {
     TweenUtil::install(loop, tweens);
     stage->addChild(root);
-    auto l = std::make_unique<FakeLoader>();
-    loader = l.get();
-    AppUtil::init(rt::Any(root), std::move(l));
+    if (realFiles) {
+      AppUtil::init(rt::Any(root),
+                    std::make_unique<LoaderManage>(std::make_shared<rt::FileReader>(loop, KX_SOURCE_DIR)));
+    } else {
+      auto l = std::make_unique<FakeLoader>();
+      loader = l.get();
+      AppUtil::init(rt::Any(root), std::move(l));
+    }
     AppUtil::AMF = std::make_shared<AMFConnect>("http://127.0.0.1/gateway", std::make_unique<FakeTransport>(calls));
     AppUtil::facade->registerMediator(spy);
   }
