@@ -297,8 +297,8 @@ def create_company():
 
 
 def head(sex, origin):
-    """A portrait on a backdrop of the background: 1 fishing village, 2 tenement, 3 university,
-    4 old money."""
+    """A portrait on a backdrop of where the role comes from: 1 a harbour with a junk, 2 lit
+    arcade windows, 3 a domed bank house, 4 a warm lamp glow."""
     bg = {1: ("#2a6a8a", "#0f2a3a"), 2: ("#6a4a3a", "#2a1a12"), 3: ("#3a5a3a", "#142414"),
           4: ("#8a6a2a", "#2a1a08")}[origin]
     suit = {1: "#3a6a9a", 2: "#6a5a4a", 3: "#2a3a5a", 4: "#1a1a1a"}[origin]
