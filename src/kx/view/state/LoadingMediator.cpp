@@ -10,9 +10,10 @@
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
 #include "kx/util/VOUtil.h"
+#include "kx/view/layer/ScreenClass.h"
+#include "kx/view/ui/system/UIAnimation.h"
 #include "runtime/mvc/Facade.h"
 
-ScreenClass LoadingMediator::animationClass;
 const LoadingMediator* LoadingMediator::awaiting_ = nullptr;
 
 namespace {
@@ -169,9 +170,9 @@ void LoadingMediator::complete() {
 
 void LoadingMediator::next(rt::Facade& facade, const UserProxy& user, bool toGame) {
   if (user.playerVO.player_name.empty()) {
-    facade.sendNotification(Notis::UI_SHOW, rt::Any::of(ScreenRequest{animationClass, rt::Value(1)}), CG_ANIMATION);
+    facade.sendNotification(Notis::UI_SHOW, ScreenClass::body<UIAnimation>(rt::Value(1)), UIAnimation::NAME);
   } else if (user.playerVO.company_name.empty()) {
-    facade.sendNotification(Notis::UI_SHOW, rt::Any::of(ScreenRequest{animationClass, rt::Value(2)}), CG_ANIMATION);
+    facade.sendNotification(Notis::UI_SHOW, ScreenClass::body<UIAnimation>(rt::Value(2)), UIAnimation::NAME);
   } else {
     facade.sendNotification(InitPlayerListCommand::NAME, rt::Value(toGame));
   }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/state/LoadingState.h"
 #include "runtime/core/Value.h"
 #include "runtime/mvc/Mediator.h"
@@ -16,11 +15,6 @@ class UserProxy;
 class LoadingMediator : public rt::Mediator {
  public:
   static constexpr const char* NAME = "LoadUserinfoMediator";
-  // The type of the opening story's screen request.
-  static constexpr const char* CG_ANIMATION = "cg_animation";
-  // The opening story's screen class, given by the story's own code; until then the request
-  // goes out without a screen to make.
-  static ScreenClass animationClass;
 
   LoadingMediator();
   ~LoadingMediator() override;

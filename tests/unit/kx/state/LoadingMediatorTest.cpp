@@ -121,6 +121,11 @@ TEST(LoadingRoute, TheRecordDecidesWhereThePlayerGoes) {
     fx.loadFail(GUIDE);
     fx.loadFail(DB);
     EXPECT_EQ(fx.spy->story, c.story) << c.name << "/" << c.company;
+    auto story = AppUtil::facade->retrieveMediatorAs<UIAnimation>(UIAnimation::NAME);
+    EXPECT_EQ(story != nullptr, !c.story.empty()) << "the screen layer made the story's screen";
+    if (story) {
+      EXPECT_EQ(story->move, c.story.at(0));
+    }
     EXPECT_EQ(fx.callsOf(INIT).size(), c.lists) << c.name << "/" << c.company;
   }
 }

@@ -19,7 +19,9 @@
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
+#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/state/LoadingMediator.h"
+#include "kx/view/ui/system/UIAnimation.h"
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -72,7 +74,7 @@ class Spy : public rt::Mediator {
   }
   void handleNotification(const rt::Notification& n) override {
     heard.push_back(n.getName());
-    if (n.getName() == Notis::UI_SHOW && n.getType() == LoadingMediator::CG_ANIMATION) {
+    if (n.getName() == Notis::UI_SHOW && n.getType() == UIAnimation::NAME) {
       if (auto req = n.getBody().get<ScreenRequest>()) story.push_back(static_cast<int>(req->data.value().toInt()));
     }
   }
