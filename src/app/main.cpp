@@ -24,6 +24,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/host/SdlHost.h"
 #include "runtime/io/FileReader.h"
+#include "runtime/io/CredentialStore.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/kit/Tweens.h"
 #include "runtime/net/HttpClient.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   device.loop = &loop;
   device.files = std::make_shared<rt::FileReader>(loop, res->root);
   device.storage = std::make_shared<rt::LocalStorage>();
+  device.credentials = rt::CredentialStore::open();
   device.screenWidth = host->screenWidth();
   device.screenHeight = host->screenHeight();
   device.openUrl = [window](const std::string& url) {

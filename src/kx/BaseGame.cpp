@@ -37,6 +37,7 @@ void BaseGame::commonTextsIn(const std::string& path, const std::string& text) {
                            static_cast<double>(std::min(device_.screenWidth, device_.screenHeight))};
   const double scale = AppUtil::size.height / 768;
   AppUtil::storage = device_.storage;
+  AppUtil::credentials = device_.credentials;
   AppUtil::init(std::static_pointer_cast<BaseGame>(shared_from_this()),
                 std::make_unique<LoaderManage>(device_.files, dir), scale);
   AppUtil::lang->add(VOUtil::getLangName(path), text);

@@ -10,6 +10,7 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/FileReader.h"
+#include "runtime/io/CredentialStore.h"
 #include "runtime/io/LocalStorage.h"
 
 class BaseGame : public rt::Sprite {
@@ -19,6 +20,7 @@ class BaseGame : public rt::Sprite {
     rt::EventLoop* loop = nullptr;
     std::shared_ptr<rt::FileReader> files;  // rooted at the folder that holds the prefix
     std::shared_ptr<rt::LocalStorage> storage;
+    std::shared_ptr<rt::CredentialStore> credentials;  // the remembered password
     int screenWidth = 1024;  // the full screen, in either orientation
     int screenHeight = 768;
     std::function<void(const std::string& url)> openUrl;  // in the device's browser

@@ -5,6 +5,7 @@
 #include "kx/util/Lang.h"
 #include "kx/util/VOUtil.h"
 #include "kx/util/VersionUtil.h"
+#include "runtime/io/CredentialStore.h"
 
 std::unique_ptr<KXFacade> AppUtil::facade;
 double AppUtil::scale = 1;
@@ -18,6 +19,7 @@ std::shared_ptr<API> AppUtil::api;
 Config AppUtil::config;
 bool AppUtil::debug = false;
 std::shared_ptr<rt::LocalStorage> AppUtil::storage;
+std::shared_ptr<rt::CredentialStore> AppUtil::credentials;
 rt::ServerClock AppUtil::severTime;
 
 std::string AppUtil::getLang(std::string_view text, const std::vector<rt::Value>& args) {
@@ -40,6 +42,7 @@ void AppUtil::reset() {
   db.reset();
   api.reset();
   storage.reset();
+  credentials.reset();
   config = Config{};
   debug = false;
   scale = 1;

@@ -23,6 +23,7 @@ class DBUtil;
 class API;
 namespace rt {
 class LocalStorage;
+class CredentialStore;
 }
 
 class AppUtil {
@@ -39,6 +40,7 @@ class AppUtil {
   static Config config;
   static bool debug;
   static std::shared_ptr<rt::LocalStorage> storage;  // the device's local key-value storage
+  static std::shared_ptr<rt::CredentialStore> credentials;  // protected storage for secrets
   static rt::ServerClock severTime;  // set from every game reply
 
   // The first call stores the loader and the scale, makes the facade, starts it with the

@@ -1,5 +1,259 @@
 #include "kx/view/state/login/LoginForTovrelMediator.h"
 
-#include "kx/base/StateBase.h"
+#include <pugixml.hpp>
 
-LoginForTovrelMediator::LoginForTovrelMediator() : Mediator(NAME, std::make_shared<StateBase>()) {}
+#include "kx/base/Edition.h"
+#include "kx/base/StateBase.h"
+#include "kx/base/loader/KXLoader.h"
+#include "kx/base/manage/ILoaderManager.h"
+#include "kx/base/net/AMFConnect.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "kx/view/state/login/LoginCheck.h"
+#include "kx/view/state/login/UIReg.h"
+#include "kx/view/state/login/UIServerList.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/io/CredentialStore.h"
+#include "runtime/io/LocalStorage.h"
+
+namespace {
+constexpr const char* USER_NAME = "user_name";
+constexpr const char* USER_PASS = "user_pass";
+constexpr const char* SERVER_NAME = "server_name";
+constexpr const char* SERVER_ID = "server_id";
+constexpr const char* SERVER_XML = "server_xml";
+constexpr int KEY_ENTER = 13;
+
+std::string stored(const char* key) { return AppUtil::storage ? AppUtil::storage->getText(key) : std::string(); }
+bool hasServerFile() { return AppUtil::storage && AppUtil::storage->has(SERVER_XML); }
+void detach(const rt::DisplayObjectPtr& view) {
+  if (view && view->parent()) view->parent()->removeChild(view.get());
+}
+}  // namespace
+
+std::function<std::shared_ptr<rt::Mediator>()> LoginForTovrelMediator::loadingState;
+
+LoginForTovrelMediator::LoginForTovrelMediator()
+    : Mediator(NAME, std::make_shared<StateBase>()),
+      btnLogin(std::make_shared<UIButton>([this](UIButton&) { login(); })),
+      btnReg(std::make_shared<UIButton>([this](UIButton&) { openReg(); })),
+      btnServer(std::make_shared<UIButton>([this](UIButton&) { openServerList(); })) {}
+
+LoginForTovrelMediator::~LoginForTovrelMediator() = default;
+
+void LoginForTovrelMediator::onRegister() {
+  amf = std::make_shared<KXAMFOper::Connection>(Edition::AMF_URL);
+  if (!AppUtil::load) return;
+  std::weak_ptr<bool> alive = alive_;
+  AppUtil::load->loadSWF(PACKAGE, [this, alive](const LoadVOPtr& vo) {
+    if (!alive.expired() && vo && vo->loader) artIn(vo->loader);
+  });
+}
+
+void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
+  art_ = art;
+  auto view = getViewComponent().get<rt::DisplayObjectContainer>();
+  bd = art->create("UI_BD");
+  ui = art->create("UI_Login_ostrand");
+  if (!view || !bd || !ui) return;
+  bd->setScaleX(AppUtil::size.width / 1024);
+  bd->setScaleY(AppUtil::size.height / 768);
+  view->addChild(bd);
+  ui->setScaleX(AppUtil::scale);
+  ui->setScaleY(AppUtil::scale);
+  const auto box = ui->getBounds(ui.get());
+  ui->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2);
+  ui->setY(AppUtil::size.height - (box.y + box.height) * AppUtil::scale);
+  view->addChild(ui);
+
+  auto c = std::static_pointer_cast<rt::DisplayObjectContainer>(ui);
+  txtName->setView(c->getChildByName("txtName"));
+  txtPass->setView(c->getChildByName("txtPass"));
+  btnLogin->setView(c->getChildByName("btnLogin"));
+  btnReg->setView(c->getChildByName("btnReg"));
+  btnServer->setView(c->getChildByName("btnServer"));
+  if (auto f = txtPass->textField()) f->setDisplayAsPassword(true);
+  if (auto f = txtName->textField(); f && ui->stage()) ui->stage()->setFocus(f.get());
+
+  const std::string name = stored(USER_NAME);
+  if (!name.empty()) {
+    txtName->setText(name);
+  } else {
+    txtName->setText(AppUtil::getLang("@ui.please_input"));
+    if (txtName->content()) txtName->content()->setAlpha(0.5);
+  }
+  if (AppUtil::credentials)
+    if (auto pass = AppUtil::credentials->load(USER_PASS)) txtPass->setText(*pass);
+  btnReg->setText(AppUtil::getLang("@ui.login_reg"));
+  btnServer->setText(AppUtil::getLang("@ui.login_server"));
+
+  keyListener_ = ui->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
+    if (static_cast<rt::KeyboardEvent&>(e).keyCode() == KEY_ENTER) login();
+  });
+  if (auto field = txtName->content())
+    nameListener_ = field->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+      if (txtName->text() != AppUtil::getLang("@ui.please_input")) return;
+      txtName->setText("");
+      if (txtName->content()) txtName->content()->setAlpha(1);
+    });
+  if (hasServerFile()) xmlRhand(stored(SERVER_XML));
+}
+
+void LoginForTovrelMediator::xmlRhand(const std::string& text) {
+  pugi::xml_document doc;
+  const std::string address =
+      doc.load_string(text.c_str()) ? doc.document_element().child("NetAddress").text().get() : std::string();
+  // A stored file without a gateway leaves the connection as it was; the sign-in then fails
+  // with the network message rather than calling nowhere.
+  if (!address.empty()) AppUtil::AMF = std::make_shared<AMFConnect>(address);
+  const std::string name = stored(SERVER_NAME);
+  btnServer->setText(name.empty() ? AppUtil::getLang("@ui.login_server_btn") : name);
+  serverID = stored(SERVER_ID);
+}
+
+void LoginForTovrelMediator::login() {
+  const std::string name = txtName->text();
+  const std::string pass = txtPass->text();
+  const std::string refusal = LoginCheck::signIn(name, pass, AppUtil::getLang("@ui.please_input"));
+  if (!refusal.empty()) {
+    AppUtil::showMsg(refusal);
+    return;
+  }
+  if (!hasServerFile()) {
+    AppUtil::showMsg("@ui.login_server_tip");
+    openServerList();
+    return;
+  }
+  const std::string n = LoginCheck::removeSpaces(name);
+  const std::string p = LoginCheck::removeSpaces(pass);
+  remember(n, p);
+  std::weak_ptr<bool> alive = alive_;
+  callAmf(
+      "Nemi_member.login", {rt::Value(n), rt::Value(p)},
+      [this, alive](const rt::Value& data) {
+        if (!alive.expired()) loginRhand1(data);
+      },
+      [](const rt::Value&) { AppUtil::showMsg("@ui.login_error"); });
+}
+
+void LoginForTovrelMediator::reg(const std::string& name, const std::string& pass) {
+  const std::string n = LoginCheck::removeSpaces(name);
+  const std::string p = LoginCheck::removeSpaces(pass);
+  remember(n, p);
+  AppUtil::send(Notis::DATA_LOADING, true);
+  std::weak_ptr<bool> alive = alive_;
+  callAmf(
+      "Nemi_member.register", {rt::Value(n), rt::Value(p)},
+      [this, alive](const rt::Value& data) {
+        if (alive.expired()) return;
+        if (uiReg) uiReg->close();
+        AppUtil::send(Notis::DATA_LOADING, false);
+        loginRhand1(data);
+      },
+      [](const rt::Value& message) {
+        AppUtil::send(Notis::DATA_LOADING, false);
+        AppUtil::send(Notis::UI_SHOW_MSG, rt::Value(message.isNone() ? std::string() : message.toString()));
+      });
+}
+
+void LoginForTovrelMediator::remember(const std::string& name, const std::string& pass) {
+  if (AppUtil::storage) AppUtil::storage->setText(USER_NAME, name);
+  // The password only ever goes to the protected storage.
+  if (AppUtil::credentials) AppUtil::credentials->store(USER_PASS, pass);
+}
+
+void LoginForTovrelMediator::callAmf(std::string method, std::vector<rt::Value> args, KXAMFOper::Handler rhand,
+                                     KXAMFOper::Handler fhand) {
+  if (!amf) return;
+  amf->queue.add(std::make_shared<KXAMFOper>(amf, std::move(method), std::move(args), std::move(rhand), std::move(fhand)));
+}
+
+void LoginForTovrelMediator::loginRhand1(const rt::Value& data) {
+  if (!AppUtil::AMF) {
+    AppUtil::showMsg("@ui.net_error");
+    return;
+  }
+  AppUtil::AMF->open(
+      "Vr_platform.kx_login", {data.get("account"), data.get("session"), rt::Value(serverID)},
+      [](const rt::Value&) {
+        if (loadingState) AppUtil::send(Notis::STATE_CHANGE, rt::Any(loadingState()));
+      },
+      [](const rt::Value&) { AppUtil::showMsg("@ui.net_error"); });
+}
+
+void LoginForTovrelMediator::openServerList() {
+  if (!uiServer && art_) {
+    std::weak_ptr<bool> alive = alive_;
+    uiServer = std::make_shared<UIServerList>(
+        Edition::SERVER_LIST,
+        [this, alive](const std::string& text) {
+          if (!alive.expired()) xmlRhand(text);
+        },
+        txtName->text());
+    uiServer->setView(art_->create("UI_Servers"));
+  }
+  if (!uiServer) return;
+  showUI(uiServer->content());
+  uiServer->load();
+}
+
+void LoginForTovrelMediator::openReg() {
+  if (!hasServerFile()) {
+    AppUtil::send(Notis::UI_SHOW_MSG, rt::Value(AppUtil::getLang("@ui.login_server_tip")));
+    openServerList();
+    return;
+  }
+  if (!uiReg && art_) {
+    uiReg = std::make_shared<UIReg>();
+    uiReg->setView(art_->create("UI_Reg"));
+  }
+  if (uiReg) showUI(uiReg->content());
+}
+
+void LoginForTovrelMediator::showUI(const rt::DisplayObjectPtr& panel) {
+  auto view = getViewComponent().get<rt::DisplayObjectContainer>();
+  if (!panel || !view || panel->parent()) return;
+  if (auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ui)) art->setMouseChildren(false);
+  panel->setScaleX(AppUtil::scale);
+  panel->setScaleY(AppUtil::scale);
+  const auto box = panel->getBounds(panel.get());
+  panel->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2);
+  panel->setY((AppUtil::size.height - box.height * AppUtil::scale) / 2);
+  std::weak_ptr<bool> alive = alive_;
+  auto* raw = panel.get();
+  auto id = std::make_shared<rt::ListenerId>(0);
+  *id = panel->addEventListener(rt::Event::REMOVED, [this, alive, raw, id](rt::Event& e) {
+    if (e.target() != raw) return;
+    raw->removeEventListener(rt::Event::REMOVED, *id);
+    if (!alive.expired()) panelClosed();
+  });
+  view->addChild(panel);
+}
+
+void LoginForTovrelMediator::panelClosed() {
+  if (auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ui)) art->setMouseChildren(true);
+}
+
+void LoginForTovrelMediator::onRemove() {
+  *alive_ = false;
+  alive_ = std::make_shared<bool>(false);
+  if (ui && keyListener_) ui->removeEventListener(rt::KeyboardEvent::KEY_DOWN, keyListener_);
+  if (auto field = txtName->content(); field && nameListener_) field->removeEventListener(rt::MouseEvent::CLICK, nameListener_);
+  for (auto* c : {txtName.get(), txtPass.get()}) c->setView(nullptr);
+  for (auto* b : {btnLogin.get(), btnReg.get(), btnServer.get()}) b->setView(nullptr);
+  if (uiServer) {
+    detach(uiServer->content());
+    uiServer->setView(nullptr);
+  }
+  if (uiReg) {
+    detach(uiReg->content());
+    uiReg->setView(nullptr);
+  }
+  uiServer.reset();
+  uiReg.reset();
+  detach(ui);
+}

@@ -1,12 +1,71 @@
 #pragma once
-// The channel's sign-in state. For now it stands in for the sign-in screen with an empty
-// stage, so that start-up and "exit_login" have a state to swap in; the sign-in screen
-// itself replaces this.
+// The channel's sign-in state: the background and the sign-in art, the server list and the
+// registration panels. Signs in at the account service on its own connection, then at the
+// chosen game server, and hands over to the loading state.
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/view/state/login/KXAMFOper.h"
+#include "runtime/core/Value.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Mediator.h"
+
+class KXLoader;
+class UIServerList;
+class UIReg;
 
 class LoginForTovrelMediator : public rt::Mediator {
  public:
-  static constexpr const char* NAME = "LoginForTovrelMediator";
+  static constexpr const char* NAME = "LoginForOstrandMediator";
+  static constexpr const char* PACKAGE = "res/lang/cn/login.ui";
+  // The loading state's class; given by the loading state's own code.
+  static std::function<std::shared_ptr<rt::Mediator>()> loadingState;
+
   LoginForTovrelMediator();
+  ~LoginForTovrelMediator() override;
+
+  void onRegister() override;
+  void onRemove() override;
+
+  // A call on the account connection, with the account service's envelope.
+  void callAmf(std::string method, std::vector<rt::Value> args, KXAMFOper::Handler rhand, KXAMFOper::Handler fhand);
+  // The game sign-in with the account service's reply data.
+  void loginRhand1(const rt::Value& data);
+  // Adopts a server file: a new game connection, the button's label, the server id.
+  void xmlRhand(const std::string& text);
+  // Shows a panel over the sign-in art, which takes no pointer input until the panel closes.
+  void showUI(const rt::DisplayObjectPtr& panel);
+
+  // Registration from the panel, after its checks: store, cover, register, sign in.
+  void reg(const std::string& name, const std::string& pass);
+
+  std::shared_ptr<KXAMFOper::Connection> amf;
+  std::string serverID;
+  std::shared_ptr<UIServerList> uiServer;
+  std::shared_ptr<UIReg> uiReg;
+  rt::DisplayObjectPtr bd;
+  rt::DisplayObjectPtr ui;
+  std::shared_ptr<UIText> txtName = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtPass = std::make_shared<UIText>();
+  std::shared_ptr<UIButton> btnLogin;
+  std::shared_ptr<UIButton> btnReg;
+  std::shared_ptr<UIButton> btnServer;
+
+ private:
+  void artIn(const std::shared_ptr<KXLoader>& art);
+  void login();
+  void openServerList();
+  void openReg();
+  void remember(const std::string& name, const std::string& pass);
+  void panelClosed();
+
+  std::shared_ptr<KXLoader> art_;
+  rt::ListenerId keyListener_ = 0;
+  rt::ListenerId nameListener_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,0 +1,87 @@
+#include "kx/view/state/login/UIServerList.h"
+
+#include "kx/base/loader/KXFile.h"
+#include "kx/proxy/type/Notis.h"
+#include "kx/util/AppUtil.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/io/LocalStorage.h"
+
+UIServerList::UIServerList(std::string listAddress, Callback callback, std::string accountName)
+    : listAddress_(std::move(listAddress)), callback_(std::move(callback)), accountName_(std::move(accountName)) {
+  for (int i = 0; i < SLOTS; ++i) items_.push_back(std::make_shared<UIButton>([this, i](UIButton&) { choose(i); }));
+}
+
+void UIServerList::setViewComponent(rt::Any view) {
+  KXMediator::setViewComponent(view);
+  auto c = container();
+  for (int i = 0; i < SLOTS; ++i) {
+    items_[i]->setView(c ? c->getChildByName("item" + std::to_string(i + 1)) : nullptr);
+    const bool offered = loaded_ && i < static_cast<int>(entries_.size());
+    if (offered) items_[i]->setText(entries_[i].name);
+    if (items_[i]->content()) items_[i]->content()->setVisible(offered);
+  }
+}
+
+void UIServerList::load() {
+  if (loaded_ || loading_) return;
+  loading_ = true;
+  for (auto& item : items_)
+    if (item->content()) item->content()->setVisible(false);
+  AppUtil::send(Notis::DATA_LOADING, true);
+  std::weak_ptr<bool> alive = alive_;
+  auto file = std::make_shared<KXFile>(
+      nullptr, listAddress_,
+      [this, alive](const std::shared_ptr<KXFile>& f) {
+        if (alive.expired()) return;
+        loading_ = false;
+        AppUtil::send(Notis::DATA_LOADING, false);
+        listIn(f->data.toString());
+      },
+      [this, alive](const std::shared_ptr<KXFile>&) {
+        if (alive.expired()) return;
+        loading_ = false;
+        AppUtil::send(Notis::DATA_LOADING, false);
+        AppUtil::showMsg("@ui.net_error");
+        close();
+      });
+  file->start();
+}
+
+void UIServerList::listIn(const std::string& text) {
+  entries_ = ServerVO::parseList(text, accountName_);
+  loaded_ = true;
+  setViewComponent(getViewComponent());
+}
+
+void UIServerList::choose(int slot) {
+  if (slot >= static_cast<int>(entries_.size())) return;
+  const ServerVO entry = entries_[slot];
+  AppUtil::send(Notis::DATA_LOADING, true);
+  std::weak_ptr<bool> alive = alive_;
+  auto file = std::make_shared<KXFile>(
+      nullptr, entry.config,
+      [this, alive, entry](const std::shared_ptr<KXFile>& f) {
+        if (alive.expired()) return;
+        AppUtil::send(Notis::DATA_LOADING, false);
+        const std::string text = f->data.toString();
+        if (auto s = AppUtil::storage) {
+          s->setText("server_name", entry.name);
+          s->setText("server_id", entry.id);
+          s->setText("server_xml", text);
+        }
+        auto callback = callback_;
+        close();
+        if (callback) callback(text);
+      },
+      [alive](const std::shared_ptr<KXFile>&) {
+        if (alive.expired()) return;
+        AppUtil::send(Notis::DATA_LOADING, false);
+        AppUtil::showMsg("@ui.net_error");
+      });
+  file->start();
+}
+
+void UIServerList::close() {
+  auto view = content();
+  if (view && view->parent()) view->parent()->removeChild(view.get());
+}
