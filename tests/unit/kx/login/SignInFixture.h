@@ -111,14 +111,12 @@ class SignInFixture : public ::testing::Test {
       else
         loop.post([onBytes, text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
     });
-    LoginForTovrelMediator::loadingState = [] { return std::make_shared<rt::Mediator>("LoadingMediator"); };
     stage->addChild(root);
   }
 
   void TearDown() override {
     if (login) AppUtil::facade->removeMediator(LoginForTovrelMediator::NAME);
     login.reset();
-    LoginForTovrelMediator::loadingState = nullptr;
     KXFile::installFetch({});
     AppUtil::reset();
     AMFTransport::install({});

@@ -1,6 +1,7 @@
 #include "unit/kx/login/SignInFixture.h"
 
 #include "kx/base/Edition.h"
+#include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
 
@@ -125,7 +126,7 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   EXPECT_TRUE(announced->states.empty());
   game->sent[0].handlers.onResult(gameReply(0));
   ASSERT_EQ(announced->states.size(), 1u);
-  EXPECT_EQ(announced->states[0].get<rt::Mediator>()->getMediatorName(), "LoadingMediator");
+  EXPECT_EQ(announced->states[0].get<rt::Mediator>()->getMediatorName(), LoadingMediator::NAME);
 
   // The next start shows the chosen server and uses its gateway and id.
   AppUtil::AMF.reset();

@@ -9,6 +9,7 @@
 #include "kx/base/net/AMFConnect.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/LoginCheck.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
@@ -34,8 +35,6 @@ void detach(const rt::DisplayObjectPtr& view) {
   if (view && view->parent()) view->parent()->removeChild(view.get());
 }
 }  // namespace
-
-std::function<std::shared_ptr<rt::Mediator>()> LoginForTovrelMediator::loadingState;
 
 LoginForTovrelMediator::LoginForTovrelMediator()
     : Mediator(NAME, std::make_shared<StateBase>()),
@@ -180,7 +179,7 @@ void LoginForTovrelMediator::loginRhand1(const rt::Value& data) {
   AppUtil::AMF->open(
       "Vr_platform.kx_login", {data.get("account"), data.get("session"), rt::Value(serverID)},
       [](const rt::Value&) {
-        if (loadingState) AppUtil::send(Notis::STATE_CHANGE, rt::Any(loadingState()));
+        AppUtil::send(Notis::STATE_CHANGE, rt::Any(std::static_pointer_cast<rt::Mediator>(std::make_shared<LoadingMediator>())));
       },
       [](const rt::Value&) { AppUtil::showMsg("@ui.net_error"); });
 }

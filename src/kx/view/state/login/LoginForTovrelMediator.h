@@ -23,8 +23,6 @@ class LoginForTovrelMediator : public rt::Mediator {
  public:
   static constexpr const char* NAME = "LoginForOstrandMediator";
   static constexpr const char* PACKAGE = "res/lang/cn/login.ui";
-  // The loading state's class; given by the loading state's own code.
-  static std::function<std::shared_ptr<rt::Mediator>()> loadingState;
 
   LoginForTovrelMediator();
   ~LoginForTovrelMediator() override;
