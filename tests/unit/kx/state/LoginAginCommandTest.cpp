@@ -36,6 +36,8 @@ class LoginAgin : public ::testing::Test, protected StateFixture {
 };
 
 TEST_F(LoginAgin, SeveralExpiredRepliesStartOneRenewal) {
+  auto game = main()->state();
+  ASSERT_EQ(game->getMediatorName(), "GameMediator");
   threeExpired();
   auto renewals = callsOf(BY_SESSION);
   ASSERT_EQ(renewals.size(), 1u);
@@ -57,6 +59,7 @@ TEST_F(LoginAgin, SeveralExpiredRepliesStartOneRenewal) {
   answer(INIT, reply(obj({})));
   EXPECT_EQ(spy->count(Notis::UPDATE_USER_INFO), 1);
   EXPECT_EQ(spy->count(Notis::EXIT_LOGIN), 0);
+  EXPECT_EQ(main()->state(), game) << "the game state stays in place";
 
   // Once done, a later expiry renews again.
   AppUtil::send(Notis::LOGIN_AGIN);

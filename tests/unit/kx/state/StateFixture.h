@@ -19,6 +19,7 @@
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
+#include "kx/view/MainMediator.h"
 #include "kx/view/layer/ScreenClass.h"
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/ui/system/UIAnimation.h"
@@ -114,6 +115,9 @@ struct StateFixture {
     auto m = std::make_shared<LoadingMediator>();
     AppUtil::send(Notis::STATE_CHANGE, m);
     return m;
+  }
+  std::shared_ptr<MainMediator> main() const {
+    return AppUtil::facade->retrieveMediatorAs<MainMediator>(MainMediator::NAME);
   }
   std::shared_ptr<UserProxy> user() const { return AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME); }
 
