@@ -14,7 +14,7 @@ class SignIn : public SignInFixture {
   void serve() {
     served[LIST] =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><serverlist>"
-        "<server><id>7</id><name>一区 邵氏片场</name><config>http://h/s7.xml</config></server>"
+        "<server><id>7</id><name>一区 九龙片场</name><config>http://h/s7.xml</config></server>"
         "<account>debug</account><version>0.0.1</version></serverlist>";
     served["http://h/s7.xml"] = serverFile("http://h/gateway/game");
   }
@@ -95,7 +95,7 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   start();
   EXPECT_EQ(login->btnServer->content() != nullptr, true);
   chooseServer();
-  EXPECT_EQ(storage->getText("server_name"), "一区 邵氏片场");
+  EXPECT_EQ(storage->getText("server_name"), "一区 九龙片场");
   EXPECT_EQ(storage->getText("server_id"), "7");
   EXPECT_EQ(storage->getText("server_xml"), served["http://h/s7.xml"]);
   EXPECT_FALSE(login->uiServer->content()->parent());
