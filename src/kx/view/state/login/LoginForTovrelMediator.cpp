@@ -75,6 +75,8 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   btnLogin->setView(c->getChildByName("btnLogin"));
   btnReg->setView(c->getChildByName("btnReg"));
   btnServer->setView(c->getChildByName("btnServer"));
+  txtName->setEnableEdit(true);
+  txtPass->setEnableEdit(true);
   if (auto f = txtPass->textField()) f->setDisplayAsPassword(true);
   if (auto f = txtName->textField(); f && ui->stage()) ui->stage()->setFocus(f.get());
 

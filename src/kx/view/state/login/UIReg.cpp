@@ -22,6 +22,8 @@ void UIReg::setViewComponent(rt::Any view) {
   txtTips->setView(c->getChildByName("txtTips"));
   btnOK->setView(c->getChildByName("btnOK"));
   btnClear->setView(c->getChildByName("btnClear"));
+  txtName->setEnableEdit(true);
+  txtPass->setEnableEdit(true);
   if (auto f = txtPass->textField()) f->setDisplayAsPassword(true);
   txtTips->setText(AppUtil::getLang("@ui.reg_tip"));
   btnOK->setText(AppUtil::getLang("@ui.tip_confirm"));
