@@ -1,9 +1,13 @@
 #include "Client.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <stdexcept>
 
 #include "Recorder.h"
 #include "apk/APKGame.h"
+#include "kx/base/net/AMFTransport.h"
 #include "kx/util/TweenUtil.h"
 
 namespace fs = std::filesystem;
@@ -13,12 +17,16 @@ namespace scenario {
 Client::Client(const Options& options)
     : options_(options), storage_(std::make_shared<rt::LocalStorage>(fs::path(options.storage) / "storage.json")) {
   TweenUtil::install(loop_, tweens_);
+  // Waits are short so a timer of the manual clock never holds up the network.
+  loop_.setWaiter([this](std::int64_t ms) { http_.wait(ms < 0 ? 20 : std::min<std::int64_t>(ms, 20)); });
+  // Short, so a call held up by the stand-in times out within a scenario.
+  AMFTransport::install(AMFTransport::overHttp(http_, kCallTimeoutMs));
   host_.stage().setColor(0x1e1e24);
   root_ = composeRoot();
   files_ = std::make_shared<rt::FileReader>(loop_, root_);
 }
 
-Client::~Client() = default;
+Client::~Client() { AMFTransport::install({}); }
 
 fs::path Client::composeRoot() const {
   // A copy, not links: the client's file reader refuses anything that leads out of its root.
@@ -54,8 +62,23 @@ void Client::start() {
 }
 
 void Client::advance(std::int64_t ms) {
+  // Replies first, so what they start runs on the clock from here.
+  bool quiet = pumpNetwork();
   loop_.advance(clock_, ms);
+  quiet = pumpNetwork() && quiet;
   settle();
+  if (!quiet) throw std::runtime_error("a remote call neither ended nor timed out within 10 s");
+}
+
+bool Client::pumpNetwork(std::int64_t boundMs) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  loop_.runUntilIdle();
+  while (http_.active() > 0) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    loop_.runOnce(true);
+    loop_.runUntilIdle();
+  }
+  return true;
 }
 
 void Client::settle() {

@@ -16,6 +16,7 @@
 #include "runtime/io/FileReader.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/kit/Tweens.h"
+#include "runtime/net/HttpClient.h"
 
 class APKGame;
 
@@ -23,6 +24,9 @@ namespace scenario {
 
 class Client {
  public:
+  // How long a game call may take before it fails as a network error.
+  static constexpr std::int64_t kCallTimeoutMs = 2000;
+
   explicit Client(const Options& options);
   ~Client();
 
@@ -31,6 +35,8 @@ class Client {
   void advance(std::int64_t ms);
   // Runs what is due now without moving the clock.
   void settle();
+  // Runs the loop in real time until no HTTP exchange is running; false after `boundMs`.
+  bool pumpNetwork(std::int64_t boundMs = 10000);
 
   rt::HeadlessHost& host() { return host_; }
   rt::Stage& stage() { return host_.stage(); }
@@ -47,6 +53,8 @@ class Client {
   rt::EventLoop loop_{clock_};
   rt::HeadlessHost host_{loop_, 1024, 768};
   rt::Tweens tweens_{loop_};
+  // Game calls go over real HTTP on loopback; only they wait in real time.
+  rt::HttpClient http_{loop_};
   std::shared_ptr<rt::LocalStorage> storage_;
   std::filesystem::path root_;
   std::shared_ptr<rt::FileReader> files_;

@@ -10,6 +10,7 @@
 #include "Recorder.h"
 #include "fixtures/Fixtures.h"
 #include "kx/base/KXFacade.h"
+#include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/base/ui/UIBase.h"
@@ -17,6 +18,7 @@
 #include "kx/base/ui/UIText.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/MainMediator.h"
 #include "kx/view/layer/MsgLayerMediator.h"
 #include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/UIShowTip.h"
@@ -24,6 +26,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/mvc/Mediator.h"
+#include "standin/Standin.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +39,22 @@ struct Failure {
   std::string why;
 };
 
+// Counts the notifications a remote call's failure sends, under their own names.
+class Notes : public rt::Mediator {
+ public:
+  static constexpr const char* NAME = "ScenarioNotes";
+  Notes() : rt::Mediator(NAME) {}
+  std::vector<std::string> listNotificationInterests() const override { return {Notis::LOGIN_AGIN, Notis::EXIT_LOGIN}; }
+  void handleNotification(const rt::Notification& n) override { record(n.getName()); }
+};
+
+bool isWholeNumber(const std::string& s) {
+  if (s.empty() || s.size() > 18) return false;
+  for (size_t i = s[0] == '-' ? 1 : 0; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return s != "-";
+}
+
 // What a path names: the control (when the path ends at one) and its view.
 struct Target {
   std::shared_ptr<rt::Mediator> owner;
@@ -44,17 +64,26 @@ struct Target {
 
 class Runner {
  public:
-  Runner(const Options& options, Client& client) : opt_(options), client_(client) {}
+  Runner(const Options& options, Client& client, std::unique_ptr<standin::Standin>& server)
+      : opt_(options), client_(client), server_(server) {}
 
   void step(const Step& s) {
     const auto& w = s.words;
     const std::string& name = w[0];
     if (name == "start") {
       client_.start();
+      started();
     } else if (name == "storage") {
       client_.setStorage(w[1], w[2]);
     } else if (name == "standin") {
-      throw Failure{"the stand-in server is not wired into scenarios yet"};
+      standin(w);
+    } else if (name == "fault") {
+      fault(w);
+    } else if (name == "expire") {
+      auto hold = server().lock();
+      server().world().expireSessions();
+    } else if (name == "call") {
+      call(w);
     } else if (name == "wait") {
       client_.advance(std::stoll(w[1]));
     } else if (name == "press") {
@@ -95,6 +124,13 @@ class Runner {
     } else if (name == "expect") {
       expect(s);
     }
+  }
+
+  // After each start of the client: its notes, and its connection when the stand-in runs.
+  void started() {
+    running_ = true;
+    if (AppUtil::facade) AppUtil::facade->registerMediator(std::make_shared<Notes>());
+    connect();
   }
 
  private:
@@ -302,21 +338,122 @@ class Runner {
         }
       }
       check(top == w[2], "the top screen is " + (top.empty() ? std::string("none") : top));
+    } else if (what == "state") {
+      auto main = std::dynamic_pointer_cast<MainMediator>(mediator(MainMediator::NAME));
+      std::string got = main && main->state() ? main->state()->getMediatorName() : "none";
+      check(got == w[2], "the game state is " + got);
+    } else if (what == "clock") {
+      check(resultClock_ >= 0, "no call's result handler saw a server clock");
+      check(std::to_string(resultClock_) == w[2], "the result handler saw the server clock at " +
+                                                       std::to_string(resultClock_) + ", not " + w[2]);
     }
+  }
+
+  standin::Standin& server() {
+    if (!server_) throw Failure{"no stand-in server (a standin step comes first)"};
+    return *server_;
+  }
+
+  // standin [clock SECONDS] [player]
+  void standin(const std::vector<std::string>& w) {
+    if (!server_) {
+      server_ = std::make_unique<standin::Standin>();
+      if (server_->start(0) <= 0) throw Failure{"the stand-in cannot listen on loopback"};
+    }
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (w[i] == "clock" && i + 1 < w.size() && isWholeNumber(w[i + 1])) {
+        auto hold = server_->lock();
+        server_->world().setNow(std::stoll(w[++i]));
+      } else if (w[i] == "player") {
+        player_ = true;
+      } else {
+        throw Failure{"standin takes clock SECONDS and player, not " + w[i]};
+      }
+    }
+    connect();
+  }
+
+  // Points the client's game connection at the stand-in and, when asked, signs a player in on it.
+  void connect() {
+    if (!running_ || !server_ || (AppUtil::AMF && AppUtil::AMF->gateway() == server_->gameGateway())) return;
+    AppUtil::AMF = std::make_shared<AMFConnect>(server_->gameGateway());
+    if (!player_) return;
+    std::string account, session;
+    {
+      auto hold = server_->lock();
+      server_->world().accounts.create("player", "secret1");
+      const auto* a = server_->world().accounts.signIn("player", "secret1");
+      account = a->id;
+      session = a->session;
+    }
+    bool in = false;
+    AppUtil::AMF->open(
+        "Vr_platform.kx_login", {rt::Value(account), rt::Value(session), rt::Value("1")},
+        [&in](const rt::Value& v) { in = v.has("player_id"); }, {}, false);
+    client_.pumpNetwork();
+    client_.settle();
+    if (!in) throw Failure{"the player cannot sign in on the stand-in"};
+  }
+
+  // fault KIND [count N] [method NAME] [delayMs MS] [errno N] [errmsg TEXT]
+  void fault(const std::vector<std::string>& w) {
+    auto kind = standin::faultKind(w[1]);
+    if (!kind) throw Failure{"no fault " + w[1] + " (drop, http500, truncated, garbled, slow, errno)"};
+    standin::Fault f;
+    f.kind = *kind;
+    for (size_t i = 2; i + 1 < w.size(); i += 2) {
+      const std::string& key = w[i];
+      const std::string& v = w[i + 1];
+      bool number = isWholeNumber(v);
+      if (key == "count" && number) f.count = std::stoi(v);
+      else if (key == "delayMs" && number) f.delayMs = std::stoi(v);
+      else if (key == "errno" && number) f.errNo = std::stoi(v);
+      else if (key == "method") f.method = v;
+      else if (key == "errmsg") f.errMsg = v;
+      else throw Failure{"fault option " + key + " " + v + " is not understood"};
+    }
+    if (w.size() % 2 != 0) throw Failure{"fault options come in pairs"};
+    auto hold = server().lock();
+    server().faults().add(std::move(f));
+  }
+
+  // call METHOD [ARGS...]: whole numbers go as numbers, anything else as text.
+  void call(const std::vector<std::string>& w) {
+    if (!AppUtil::AMF) throw Failure{"the client has no game connection"};
+    std::vector<rt::Value> args;
+    for (size_t i = 2; i < w.size(); ++i)
+      args.push_back(isWholeNumber(w[i]) ? rt::Value(static_cast<double>(std::stoll(w[i]))) : rt::Value(w[i]));
+    std::string method = w[1];
+    AppUtil::AMF->open(
+        method, std::move(args),
+        [this, method](const rt::Value&) {
+          record(method + ".result");
+          resultClock_ = AppUtil::severTime.isSet() ? static_cast<long long>(AppUtil::severTime.seconds()) : -1;
+        },
+        [method](const rt::Value&) { record(method + ".fault"); });
   }
 
   const Options& opt_;
   Client& client_;
+  std::unique_ptr<standin::Standin>& server_;
+  bool running_ = false;
+  bool player_ = false;
+  long long resultClock_ = -1;  // the server clock a call's result handler last saw
 };
 
 }  // namespace
 
 int play(const Options& options, const std::vector<Step>& steps, bool restarted) {
   int result = 0;
+  // Outlives the client, whose open connections would otherwise hold up its stop.
+  std::unique_ptr<standin::Standin> server;
   {
     Client client(options);
-    Runner runner(options, client);
-    if (restarted) client.start();
+    Runner runner(options, client, server);
+    if (restarted) {
+      client.start();
+      runner.started();
+    }
     for (const auto& s : steps) {
       try {
         runner.step(s);

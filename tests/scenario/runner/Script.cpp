@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -50,7 +52,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},
       {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
       {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
-      {"send", {1, 1}},
+      {"send", {1, 1}},     {"call", {1, 8}},        {"fault", {1, 11}},      {"expire", {0, 0}},
   };
   return table;
 }
@@ -60,7 +62,8 @@ const std::map<std::string, Arity, std::less<>>& expectations() {
       {"shown", {1, 1}},  {"hidden", {1, 1}}, {"text", {2, 2}},    {"visible", {1, 1}},
       {"invisible", {1, 1}}, {"blocked", {1, 1}}, {"msg", {1, 1}}, {"msgs", {1, 1}},
       {"dialog", {1, 1}}, {"loading", {1, 1}}, {"storage", {1, 2}}, {"called", {2, 2}},
-      {"top", {1, 1}},    {"greyed", {1, 1}}, {"ungreyed", {1, 1}},
+      {"top", {1, 1}},    {"greyed", {1, 1}}, {"ungreyed", {1, 1}}, {"state", {1, 1}},
+      {"clock", {1, 1}},
   };
   return table;
 }
@@ -72,6 +75,33 @@ bool isNumber(const std::string& s) {
   for (; i < s.size(); ++i)
     if (s[i] < '0' || s[i] > '9') return false;
   return true;
+}
+
+// The options of standin and fault: "" when they are understood.
+std::string checkOptions(const Step& s) {
+  const auto& w = s.words;
+  if (w[0] == "standin") {
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (w[i] == "player") continue;
+      if (w[i] == "clock" && i + 1 < w.size() && isNumber(w[i + 1])) {
+        ++i;
+        continue;
+      }
+      return "standin takes clock SECONDS and player";
+    }
+  } else if (w[0] == "fault") {
+    static const char* kinds[] = {"drop", "http500", "truncated", "garbled", "slow", "errno"};
+    if (std::find(std::begin(kinds), std::end(kinds), w[1]) == std::end(kinds))
+      return "no fault '" + w[1] + "' (drop, http500, truncated, garbled, slow, errno)";
+    if (w.size() % 2 != 0) return "fault options come in pairs";
+    for (size_t i = 2; i + 1 < w.size(); i += 2) {
+      const std::string& key = w[i];
+      bool numeric = key == "count" || key == "delayMs" || key == "errno";
+      if (!numeric && key != "method" && key != "errmsg") return "no fault option '" + key + "'";
+      if (numeric && !isNumber(w[i + 1])) return key + " takes a whole number";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -127,6 +157,8 @@ std::string check(const Script& script) {
     } else if (!started && name != "storage" && name != "standin") {
       return fail(s, "'" + name + "' before start");
     }
+    if (name == "expect" && s.words[1] == "clock" && !isNumber(s.words[2])) return fail(s, "clock takes seconds");
+    if (std::string why = checkOptions(s); !why.empty()) return fail(s, why);
     if (name == "wait" && !isNumber(s.words[1])) return fail(s, "wait takes milliseconds");
     if (name == "drag" && !(isNumber(s.words[2]) && isNumber(s.words[3]) && isNumber(s.words[4])))
       return fail(s, "drag takes DX DY MS in whole numbers");

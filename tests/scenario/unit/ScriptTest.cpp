@@ -32,6 +32,12 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       {"restart", "1: restart before start"},
       {"start\nstart", "2: the client is already started (use restart)"},
       {"storage a 1", "1: no start step"},
+      {"standin clock soon\nstart", "1: standin takes clock SECONDS and player"},
+      {"start\nfault late", "2: no fault 'late' (drop, http500, truncated, garbled, slow, errno)"},
+      {"start\nfault slow delayMs", "2: fault options come in pairs"},
+      {"start\nfault slow delay 100", "2: no fault option 'delay'"},
+      {"start\nfault errno errno three", "2: errno takes a whole number"},
+      {"start\nexpect clock noon", "2: clock takes seconds"},
   };
   for (const auto& c : cases) {
     auto s = scenario::parse(c.text);
