@@ -8,6 +8,7 @@
 #include "Recorder.h"
 #include "apk/APKGame.h"
 #include "kx/base/net/AMFTransport.h"
+#include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,8 @@ void Client::start() {
   game_ = std::make_shared<APKGame>(std::move(device));
   host_.stage().addChild(game_);
   game_->init();
+  // The server clock moves on from each reply by the client's own clock.
+  AppUtil::severTime = rt::ServerClock(clock_);
   settle();
 }
 

@@ -344,8 +344,10 @@ class Runner {
       check(got == w[2], "the game state is " + got);
     } else if (what == "clock") {
       check(resultClock_ >= 0, "no call's result handler saw a server clock");
-      check(std::to_string(resultClock_) == w[2], "the result handler saw the server clock at " +
-                                                       std::to_string(resultClock_) + ", not " + w[2]);
+      // The stand-in's clock runs on in real time from where it was set.
+      long long want = std::stoll(w[2]);
+      check(resultClock_ >= want && resultClock_ <= want + 2,
+            "the result handler saw the server clock at " + std::to_string(resultClock_) + ", not " + w[2]);
     }
   }
 
