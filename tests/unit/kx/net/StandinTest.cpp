@@ -27,7 +27,8 @@ class StandinTest : public netlog::Fixture {
     AppUtil::facade->registerCommand<ExitLoginForTovrelCommand>(Notis::EXIT_LOGIN);
     ASSERT_GT(server.start(), 0);
     loop.setWaiter([this](std::int64_t ms) { http->wait(ms); });
-    AMFTransport::install(AMFTransport::overHttp(*http, 400));
+    // Generous enough for a loaded machine running sanitizers; the slow fault waits longer still.
+    AMFTransport::install(AMFTransport::overHttp(*http, 2000));
     amf = std::make_unique<AMFConnect>(server.gameGateway());
   }
   void TearDown() override {
@@ -38,9 +39,9 @@ class StandinTest : public netlog::Fixture {
     netlog::Fixture::TearDown();
   }
 
-  // Runs the loop until the queue is idle; fails after 5 s of real time.
+  // Runs the loop until the queue is idle; fails after 10 s of real time.
   void settle() {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!amf->queue().idle()) {
       if (std::chrono::steady_clock::now() > end) {
         ADD_FAILURE() << "hangs";
@@ -122,7 +123,7 @@ TEST_F(StandinTest, EveryInjectedBreakEndsInTheSignInWithTheNetworkDialog) {
        {Case{"dropped", Kind::Drop}, Case{"HTTP 500", Kind::Http500}, Case{"truncated", Kind::Truncated},
         Case{"garbled", Kind::Garbled}, Case{"slower than the timeout", Kind::Slow}}) {
     log.clear();
-    fault({c.kind, 1, "", 1500});
+    fault({c.kind, 1, "", 4000});
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));
     amf->open("Vr_player.get_player_info", {}, note("rhand"), note("fhand"));  // waits, then dropped
     settle();
