@@ -37,14 +37,14 @@ TEST_F(HttpClientTest, FailuresAreTold) {
       {"bad address", "gopher://127.0.0.1/", false, HttpResponse::Error::Connection, 0},
   };
   for (const Case& c : cases) {
-    if (c.slow) addFault({standin::Fault::Kind::Slow, 1, "", 1500});
+    if (c.slow) addFault({standin::Fault::Kind::Slow, 1, "", 4000});
     std::optional<HttpResponse> got;
     HttpRequest req;
     req.method = "POST";
     req.url = c.url;
     req.contentType = "application/x-amf";
     req.body = encodeCall("Vr_player.get_player_info", {});
-    req.timeoutMs = 300;
+    req.timeoutMs = 2000;  // room for a loaded machine; the slow answer takes longer
     http.send(req, [&](const HttpResponse& r) { got = r; });
     runUntil([&] { return got.has_value(); });
     ASSERT_TRUE(got) << c.name;

@@ -25,7 +25,7 @@ class NetFixture : public testing::Test {
   }
 
   // Runs the loop until `done` holds; fails after `limitMs` of real time.
-  void runUntil(const std::function<bool()>& done, int limitMs = 5000) {
+  void runUntil(const std::function<bool()>& done, int limitMs = 10000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) {

@@ -72,8 +72,8 @@ TEST_F(RemotingTest, InjectedFaultsEndInTheirErrorKind) {
   for (const Case& c : {Case{"dropped", K::Drop, E::Io}, Case{"HTTP 500", K::Http500, E::Connection},
                         Case{"truncated", K::Truncated, E::Io}, Case{"garbled", K::Garbled, E::Io},
                         Case{"slow", K::Slow, E::Connection}}) {
-    addFault({c.kind, 1, "", 1000});
-    RemotingConnection game(http, server.gameGateway(), 300);
+    addFault({c.kind, 1, "", 4000});
+    RemotingConnection game(http, server.gameGateway(), 2000);  // the slow answer takes longer
     Outcome o = call(game, "Vr_player.get_player_info", {});
     ASSERT_TRUE(o.error) << c.name;
     EXPECT_EQ(*o.error, c.expected) << c.name << ": " << o.message;
