@@ -203,7 +203,10 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
   t.className = readString();
   if (!t.externalizable) {
     in_.requireItems(sealedCount, 2);  // each name takes a byte, each member's value another
-    for (std::uint32_t i = 0; i < sealedCount; ++i) t.sealed.push_back(readString());
+    std::vector<std::string> sealed;
+    sealed.reserve(allowance(sealedCount));
+    for (std::uint32_t i = 0; i < sealedCount; ++i) sealed.push_back(readString());
+    t.sealed = std::move(sealed);
   }
   traits_.push_back(std::move(t));
   return traits_.back();

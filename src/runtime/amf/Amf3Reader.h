@@ -44,7 +44,7 @@ class Amf3Reader {
     std::string className;
     bool externalizable = false;
     bool dynamic = false;
-    std::vector<std::string> sealed;
+    NameList sealed;
   };
   class Depth;
 

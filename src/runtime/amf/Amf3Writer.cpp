@@ -178,7 +178,7 @@ void Amf3Writer::writeObject(const Object& o) {
   if (known) {
     writeU29(known->index << 2 | 1);
   } else {
-    byClass->second.push_back({kind, external ? std::vector<std::string>{} : o.sealedNames, traitsCount_++});
+    byClass->second.push_back({kind, external ? NameList{} : o.sealedNames, traitsCount_++});
     if (external) {
       writeU29(0x07);
     } else {

@@ -48,7 +48,7 @@ class Amf3Writer {
   };
   struct TraitsEntry {
     char kind;  // 'e'xternalizable, 'd'ynamic, 's'ealed
-    std::vector<std::string> sealed;
+    NameList sealed;
     std::uint32_t index;
   };
   std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> strings_;

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/core/NameList.h"
+
 namespace rt {
 
 class Value;
@@ -45,7 +47,7 @@ struct Array {
 struct Object {
   std::string className;                // empty for anonymous objects
   bool dynamic = true;
-  std::vector<std::string> sealedNames;  // sealed members come first in `members`
+  NameList sealedNames;  // sealed members come first in `members`
   Members members;
 
   const Value* find(std::string_view key) const;
