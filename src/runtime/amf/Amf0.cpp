@@ -1,23 +1,11 @@
 #include "runtime/amf/Amf0.h"
 
-#include "runtime/amf/Amf3.h"
+#include "runtime/amf/DecodeWhole.h"
 
 namespace rt {
 
 AmfResult<Value> decodeAmf0(std::string_view bytes, const DecodeOptions& options) {
-  AmfInput in(bytes);
-  Amf0Reader reader(in, options);
-  try {
-    Value v = reader.readValue();
-    if (!in.atEnd()) {
-      releaseGraph(v);
-      in.fail(std::to_string(in.remaining()) + " trailing bytes");
-    }
-    return v;
-  } catch (const AmfError& e) {
-    reader.discard();
-    return AmfResult<Value>::failure(e.what());
-  }
+  return detail::decodeWhole<Amf0Reader>(bytes, options);
 }
 
 std::string encodeAmf0(const Value& v, const ExternalRegistry* externals) {

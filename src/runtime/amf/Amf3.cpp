@@ -2,22 +2,12 @@
 
 #include <unordered_set>
 
+#include "runtime/amf/DecodeWhole.h"
+
 namespace rt {
 
 AmfResult<Value> decodeAmf3(std::string_view bytes, const DecodeOptions& options) {
-  AmfInput in(bytes);
-  Amf3Reader reader(in, options);
-  try {
-    Value v = reader.readValue();
-    if (!in.atEnd()) {
-      releaseGraph(v);
-      in.fail(std::to_string(in.remaining()) + " trailing bytes");
-    }
-    return v;
-  } catch (const AmfError& e) {
-    reader.discard();
-    return AmfResult<Value>::failure(e.what());
-  }
+  return detail::decodeWhole<Amf3Reader>(bytes, options);
 }
 
 void releaseGraph(const Value& root) {
