@@ -32,6 +32,13 @@ enum Marker : std::uint8_t {
 
 }  // namespace
 
+// Converts to the next value read, so that a member is built from it in place rather than
+// moved in from a temporary.
+struct Amf3Reader::NextValue {
+  Amf3Reader& reader;
+  operator Value() const { return reader.readValue(); }
+};
+
 class Amf3Reader::Depth {
  public:
   explicit Depth(Amf3Reader& r) : r_(r) {
@@ -185,7 +192,7 @@ Value Amf3Reader::readArray() {
   }
   in_.requireItems(denseCount, 1);
   array.dense.reserve(allowance(denseCount));
-  for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.push_back(readValue());
+  for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.emplace_back(NextValue{*this});
   slots_[slot] = Slot::Done;
   return objects_[slot];
 }
@@ -236,7 +243,7 @@ Value Amf3Reader::readObject() {
   std::size_t slot = addObject(Value(std::move(o)));
   object.members.reserve(std::min<std::size_t>(traits.sealed.size(), 64));
   for (const std::string& name : traits.sealed)
-    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(readValue()));
+    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(NextValue{*this}));
   if (object.dynamic) {
     while (true) {
       std::string key = readString();
@@ -299,7 +306,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
       v.kind = Vector::Kind::Object;
       v.typeName = readString();
       in_.requireItems(count, 1);
-      for (std::uint32_t i = 0; i < count; ++i) v.items.push_back(readValue());
+      for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(NextValue{*this});
       break;
   }
   slots_[slot] = Slot::Done;

@@ -47,6 +47,7 @@ class Amf3Reader {
     NameList sealed;
   };
   class Depth;
+  struct NextValue;
 
   std::string readString();
   std::string readStringAfterHeader(std::uint32_t header);
