@@ -61,6 +61,27 @@ TEST(Amf3, RoundTripKeepsStructureAndIdentity) {
   EXPECT_EQ(back->at(4), Value(Date{1.5e12}));
 }
 
+TEST(Amf3, ObjectsOfOneClassShareTraitsButNotChanges) {
+  auto record = [](std::vector<std::string> sealed) {
+    Value v = Value::object("kx.Record");
+    v.asObject()->dynamic = false;
+    v.asObject()->sealedNames = std::move(sealed);
+    for (const std::string& n : v.asObject()->sealedNames) v.asObject()->members.emplace_back(n, 1);
+    return v;
+  };
+  // Equal lists built apart, then a longer list of the same class.
+  Value root = Value::array({record({"id"}), record({"id"}), record({"id", "name"})});
+  std::string enc = encodeAmf3(root);
+  AmfResult<Value> back = decodeAmf3(enc);
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(*back, root);
+  // Decoded lists are shared; the traits written for them must be the same bytes.
+  EXPECT_EQ(encodeAmf3(*back), enc);
+  back->at(0).asObject()->sealedNames = {"other"};
+  EXPECT_EQ(back->at(1).asObject()->sealedNames, std::vector<std::string>{"id"});
+  EXPECT_EQ(back->at(2).asObject()->sealedNames, (std::vector<std::string>{"id", "name"}));
+}
+
 TEST(Amf3, CyclesDecodeToOneGraphAndCanBeRefused) {
   Value root = Value::object();
   Value child = Value::object();
