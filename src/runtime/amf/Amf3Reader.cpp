@@ -77,8 +77,10 @@ void Amf3Reader::discard() {
 }
 
 std::uint32_t Amf3Reader::readU29() {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 3; ++i) {
+  std::uint8_t first = in_.readU8();
+  if (!(first & 0x80)) return first;  // most integers, lengths and references take one byte
+  std::uint32_t v = first & 0x7F;
+  for (int i = 1; i < 3; ++i) {
     std::uint8_t b = in_.readU8();
     v = v << 7 | (b & 0x7F);
     if (!(b & 0x80)) return v;
