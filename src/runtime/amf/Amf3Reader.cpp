@@ -245,7 +245,8 @@ Value Amf3Reader::readObject() {
   std::size_t slot = addObject(Value(std::move(o)));
   object.members.reserve(std::min<std::size_t>(traits.sealed.size(), 64));
   for (const std::string& name : traits.sealed)
-    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(NextValue{*this}));
+    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                                std::forward_as_tuple(NextValue{*this}));
   if (object.dynamic) {
     while (true) {
       std::string key = readString();

@@ -166,7 +166,11 @@ Json toJson(const Value& v, const std::string& path, std::map<const void*, std::
       }
       Json members = Json::object();
       for (const auto& [k, x] : o.members) members[k] = toJson(x, path + "/members/" + k, open);
-      out = {{"t", "object"}, {"class", o.className}, {"dynamic", o.dynamic}, {"sealed", o.sealedNames.names()}, {"members", members}};
+      out = {{"t", "object"},
+             {"class", o.className},
+             {"dynamic", o.dynamic},
+             {"sealed", o.sealedNames.names()},
+             {"members", members}};
       break;
     }
     case T::Dict: {
