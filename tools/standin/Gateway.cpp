@@ -2,6 +2,7 @@
 
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
+#include "standin/PlayerCalls.h"
 
 namespace standin {
 
@@ -119,6 +120,7 @@ HandlerTable gameHandlers() {
     return rt::Value(true);
   };
   t["Vr_player.get_player_info"] = [](Call& c) { return c.player().record; };
+  addPlayerCalls(t);
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include "standin/World.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace standin {
@@ -52,6 +53,18 @@ rt::Value newRecord(int playerId, const std::string& accountId, const std::strin
 
 }  // namespace
 
+rt::Value questRecord(int playerId, int questId, int status) {
+  rt::Value q = rt::Value::object();
+  q.set("quest_sn", questId);
+  q.set("player_id", playerId);
+  q.set("quest_id", questId);
+  q.set("status", status);
+  q.set("condition_finish", 0);
+  q.set("accept_time", 0);
+  q.set("end_time", 0);
+  return q;
+}
+
 Player& World::playerFor(const std::string& accountId, const std::string& serverId) {
   if (Player* p = playerByAccount(accountId)) return *p;
   Player p;
@@ -59,12 +72,25 @@ Player& World::playerFor(const std::string& accountId, const std::string& server
   p.accountId = accountId;
   p.serverId = serverId;
   p.record = newRecord(p.playerId, accountId, serverId, now());
+  p.quests.push(questRecord(p.playerId, kFirstQuest, 0));  // waiting to be accepted
   return players_.emplace(p.playerId, std::move(p)).first->second;
 }
 
 Player* World::playerById(int id) {
   auto it = players_.find(id);
   return it == players_.end() ? nullptr : &it->second;
+}
+
+void World::restorePlayer(Player p) {
+  nextPlayerId_ = std::max(nextPlayerId_, p.playerId + 1);
+  int id = p.playerId;
+  players_[id] = std::move(p);
+}
+
+bool World::nameTaken(const char* key, const std::string& name) const {
+  for (const auto& [id, p] : players_)
+    if (p.record.get(key).toString() == name) return true;
+  return false;
 }
 
 Player* World::playerByAccount(const std::string& accountId) {

@@ -1,0 +1,155 @@
+#include "standin/PlayerCalls.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+constexpr int kNameMin = 4;
+constexpr int kNameMax = 16;
+
+constexpr std::array kSurnames{"陈", "李", "张", "黄", "何", "林", "周", "梁",
+                               "吴", "刘", "郑", "谭", "罗", "冯", "邓"};
+constexpr std::array kMaleNames{"家明", "志强", "国华", "伟文", "子健", "振邦", "浩然", "俊杰", "永康", "德华"};
+constexpr std::array kFemaleNames{"美玲", "慧琳", "淑仪", "嘉欣", "婉君", "雪儿", "丽珍", "芷晴", "凤仪", "秀文"};
+constexpr std::array kCompanyHeads{"嘉禾", "金星", "新艺", "天映", "东方", "银河", "南华", "大光明", "星辉", "永盛"};
+constexpr std::array kCompanyTails{"影业", "电影", "影视", "制片", "娱乐"};
+
+std::size_t randomIndex(std::size_t n) {
+  unsigned int r = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1) throw std::runtime_error("no random bytes");
+  return r % n;
+}
+
+template <class List>
+const char* pick(const List& list) {
+  return list[randomIndex(list.size())];
+}
+
+// A random name not yet used by any player in `key`; gives up after a few tries, as names may
+// also be typed.
+std::string randomUnused(World& world, const char* key, const std::function<std::string()>& make) {
+  std::string name = make();
+  for (int i = 0; i < 20 && world.nameTaken(key, name); ++i) name = make();
+  return name;
+}
+
+void checkName(World& world, const char* key, const std::string& name, const char* takenMsg) {
+  int n = nameLength(name);
+  if (n < kNameMin || n > kNameMax) throw CallError{2, "PHP:名字长度应为4到16个字符"};
+  if (world.nameTaken(key, name)) throw CallError{1, takenMsg};
+}
+
+rt::Value updatePlayer(const Player& p, std::initializer_list<const char*> keys) {
+  rt::Value u = rt::Value::object();
+  for (const char* k : keys) u.set(k, p.record.get(k));
+  rt::Value cmd = rt::Value::object();
+  cmd.set("update_player", u);
+  return cmd;
+}
+
+rt::Value startLists(World& world, const Player& p) {
+  rt::Value d = rt::Value::object();
+  for (const char* k : {"actor_list", "director_list", "film_broadcast", "film_list", "film_produce", "film_sell",
+                        "item_list", "news_list"})
+    d.set(k, rt::Value::array());
+  rt::Value counters = rt::Value::object();
+  for (int i = 2; i <= 17; ++i) counters.set(std::to_string(i), 0);
+  rt::Value op = rt::Value::object();
+  op.set("update_op", counters);
+  d.set("player_op", op);
+  d.set("quest_list", p.quests);
+  for (const char* k : {"scenarist_list", "search_list", "searcher_list"}) d.set(k, rt::Value::array());
+  d.set("server_start", world.serverStart());
+  d.set("work_list", rt::Value::array());
+  d.set("result_list", rt::Value::array());
+  return d;
+}
+
+}  // namespace
+
+int nameLength(const std::string& utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80)
+      n += 1;
+    else if ((c & 0xC0) != 0x80)
+      n += 2;  // the lead byte of a wider character
+  }
+  return n;
+}
+
+void addPlayerCalls(HandlerTable& t) {
+  t["Vr_player.random_name"] = [](Call& c) {
+    bool female = c.arg(0).toInt() == 2;
+    return rt::Value(randomUnused(c.world, "player_name", [female] {
+      return std::string(pick(kSurnames)) + (female ? pick(kFemaleNames) : pick(kMaleNames));
+    }));
+  };
+  t["Vr_player.random_company"] = [](Call& c) {
+    return rt::Value(
+        randomUnused(c.world, "company_name", [] { return std::string(pick(kCompanyHeads)) + pick(kCompanyTails); }));
+  };
+  t["Vr_player.create_role"] = [](Call& c) {
+    Player& p = c.player();
+    if (!p.record.get("player_name").toString().empty()) throw CallError{4, "PHP:角色已经创建"};
+    std::string name = c.arg(0).toString();
+    int sex = c.arg(1).toInt(), origin = c.arg(2).toInt();
+    if (sex != 1 && sex != 2) throw CallError{2, "PHP:性别无效"};
+    if (origin < 1 || origin > 4) throw CallError{2, "PHP:形象无效"};
+    checkName(c.world, "player_name", name, "PHP:该名字已被使用");
+    p.record.set("player_name", name);
+    p.record.set("sex", sex);
+    p.record.set("origin_id", origin);
+    c.cmd = updatePlayer(p, {"player_name", "sex", "origin_id"});
+    return rt::Value(true);
+  };
+  t["Vr_player.create_company"] = [](Call& c) {
+    Player& p = c.player();
+    if (p.record.get("player_name").toString().empty()) throw CallError{4, "PHP:请先创建角色"};
+    if (!p.record.get("company_name").toString().empty()) throw CallError{4, "PHP:公司已经创建"};
+    std::string name = c.arg(0).toString();
+    int city = c.arg(1).toInt();
+    if (city < 1) throw CallError{2, "PHP:城市无效"};
+    checkName(c.world, "company_name", name, "PHP:该公司名已被使用");
+    p.record.set("company_name", name);
+    p.record.set("city_id", city);
+    p.record.set("create_time", c.world.now());
+    c.cmd = updatePlayer(p, {"company_name", "city_id", "create_time"});
+    return rt::Value(true);
+  };
+  t["Vr_player.get_player_init"] = [](Call& c) { return startLists(c.world, c.player()); };
+  t["Vr_quest.finish_quest"] = [](Call& c) {
+    Player& p = c.player();
+    int id = c.arg(0).toInt();
+    rt::Array& quests = *p.quests.asArray();
+    rt::Value* quest = nullptr;
+    for (rt::Value& q : quests.dense)
+      if (q.get("quest_id").toInt() == id) quest = &q;
+    if (!quest || quest->get("status").toInt() == 2) throw CallError{1, "PHP:任务不存在或已提交"};
+    quest->set("status", 2);
+    quest->set("end_time", c.world.now());
+    rt::Value changed = rt::Value::array({*quest});
+    // A tutorial quest opens the next one.
+    if (id >= kFirstQuest && id < kLastTutorialQuest) {
+      bool known = false;
+      for (const rt::Value& q : quests.dense) known = known || q.get("quest_id").toInt() == id + 1;
+      if (!known) {
+        rt::Value next = questRecord(p.playerId, id + 1, 0);
+        quests.dense.push_back(next);
+        changed.push(next);
+      }
+    }
+    rt::Value cmd = rt::Value::object();
+    cmd.set("update_quset", changed);
+    cmd.set("update_player", p.record);
+    c.cmd = cmd;
+    return rt::Value(true);
+  };
+}
+
+}  // namespace standin
