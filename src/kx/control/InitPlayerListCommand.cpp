@@ -72,14 +72,21 @@ void InitPlayerListCommand::execute(const rt::Notification& note) {
   bool toGame = body.isBool() && body.toBool();
   rt::Facade* f = facade();
   if (!AppUtil::AMF) return;
-  AppUtil::AMF->open("Vr_player.get_player_init", {}, [f, toGame](const rt::Value& data) {
-    auto user = f ? f->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
-    if (!user) return;
-    fill(*user, data);
-    if (toGame) {
-      f->sendNotification(Notis::STATE_CHANGE, std::make_shared<GameMediator>());
-    } else {
-      f->sendNotification(Notis::UPDATE_USER_INFO);
-    }
-  });
+  AppUtil::AMF->open(
+      "Vr_player.get_player_init", {},
+      [f, toGame](const rt::Value& data) {
+        auto user = f ? f->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
+        if (!user) return;
+        fill(*user, data);
+        if (toGame) {
+          f->sendNotification(Notis::STATE_CHANGE, std::make_shared<GameMediator>());
+        } else {
+          f->sendNotification(Notis::UPDATE_USER_INFO);
+        }
+      },
+      [f, toGame](const rt::Value&) {
+        // The envelope has shown the server's message. A player waiting on the loading screen would
+        // wait for ever: back to the sign-in, as a failed player call does.
+        if (toGame && f) f->sendNotification(Notis::EXIT_LOGIN);
+      });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Loads every list of the player model from the start-of-game reply, then either switches to
-// the game state (body true) or tells the screens that the player was reloaded.
+// the game state (body true) or tells the screens that the player was reloaded. When the call
+// fails on the way into the game, the player goes back to the sign-in.
 
 #include "runtime/core/Value.h"
 #include "runtime/mvc/SimpleCommand.h"

@@ -105,14 +105,34 @@ TEST_F(InitPlayerListCommandTest, TheBodySaysWhetherTheGameStateFollows) {
   }
 }
 
-TEST_F(InitPlayerListCommandTest, AFailedCallChangesNothing) {
-  auto actor = std::make_shared<ActorVO>();
-  user->actorList = {actor};
-  start(true);
-  answer(0, obj({{"errno", 5}, {"errmsg", "PHP:维护中"}, {"data", initReply()}}));
-  EXPECT_TRUE(log.empty());
-  ASSERT_EQ(user->actorList.size(), 1u);
-  EXPECT_EQ(user->actorList[0], actor);
+TEST_F(InitPlayerListCommandTest, AFailedCallChangesNothingAndLeavesTheLoadingScreen) {
+  struct Case {
+    const char* name;
+    rt::Any body;
+    int exits;  // on the way into the game the player must not wait on the loading screen
+  };
+  struct CountExits : rt::SimpleCommand {
+    explicit CountExits(int& n) : n(n) {}
+    void execute(const rt::Notification&) override { ++n; }
+    int& n;
+  };
+  int exits = 0;
+  facade->registerCommand(Notis::EXIT_LOGIN, [&exits] { return std::make_unique<CountExits>(exits); });
+  const Case cases[] = {{"into the game", true, 1}, {"a refresh", false, 0}};
+  for (const Case& c : cases) {
+    sent.clear();
+    log.clear();
+    exits = 0;
+    AppUtil::AMF = std::make_shared<AMFConnect>("http://game", std::make_unique<FakeTransport>(sent));
+    auto actor = std::make_shared<ActorVO>();
+    user->actorList = {actor};
+    start(c.body);
+    answer(0, obj({{"errno", 5}, {"errmsg", "PHP:维护中"}, {"data", initReply()}}));
+    EXPECT_TRUE(log.empty()) << c.name;
+    ASSERT_EQ(user->actorList.size(), 1u) << c.name;
+    EXPECT_EQ(user->actorList[0], actor) << c.name;
+    EXPECT_EQ(exits, c.exits) << c.name;
+  }
 }
 
 }  // namespace
