@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace standin {
@@ -22,8 +24,8 @@ std::string toHex(const unsigned char* b, int n) {
 std::string hashPassword(const std::string& password, const std::string& salt) {
   unsigned char out[32];
   if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kIterations,
-                         EVP_sha256(), sizeof out, out))
+                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                         kIterations, EVP_sha256(), sizeof out, out))
     throw std::runtime_error("password hashing failed");
   return toHex(out, sizeof out);
 }
@@ -57,6 +59,12 @@ const Account* Accounts::signIn(const std::string& name, const std::string& pass
     return nullptr;
   it->second.session = randomToken();
   return &it->second;
+}
+
+void Accounts::restore(Account a) {
+  nextId_ = std::max(nextId_, std::atoi(a.id.c_str()) + 1);
+  std::string name = a.name;
+  byName_[name] = std::move(a);
 }
 
 const Account* Accounts::byId(const std::string& id) const {

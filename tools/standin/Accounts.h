@@ -25,6 +25,9 @@ class Accounts {
   const Account* byId(const std::string& id) const;
   const Account* byName(const std::string& name) const;
   void clear() { byName_.clear(); }
+  const std::map<std::string, Account>& all() const { return byName_; }
+  // Puts back an account read from a state file.
+  void restore(Account a);
 
  private:
   std::map<std::string, Account> byName_;

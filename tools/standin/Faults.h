@@ -10,7 +10,7 @@ namespace standin {
 
 struct Fault {
   enum class Kind {
-    Drop,       // headers, then the connection closes
+    Drop,  // headers, then the connection closes
     Http500,
     Truncated,  // a complete HTTP answer whose AMF packet is cut short
     Garbled,    // a complete HTTP answer that is no AMF packet

@@ -39,31 +39,20 @@ std::string escapeXml(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
-}
-
-rt::Value toValue(const Json& j) {
-  if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return rt::Value(j.get<std::int64_t>());
-  if (j.is_number()) return j.get<double>();
-  if (j.is_string()) return j.get<std::string>();
-  if (j.is_array()) {
-    rt::Value a = rt::Value::array();
-    for (const auto& x : j) a.push(toValue(x));
-    return a;
-  }
-  if (j.is_object()) {
-    rt::Value o = rt::Value::object();
-    for (const auto& [k, x] : j.items()) o.set(k, toValue(x));
-    return o;
-  }
-  return rt::Value::null();
 }
 
 void answerJson(httplib::Response& res, const Json& j, int status = 200) {
@@ -83,8 +72,14 @@ std::string cookieSession(const httplib::Request& req) {
 }  // namespace
 
 Standin::Standin(Options options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()), account_(accountHandlers()),
+    : options_(std::move(options)),
+      server_(std::make_unique<httplib::Server>()),
+      account_(accountHandlers()),
       game_(gameHandlers()) {
+  if (!options_.stateFile.empty()) {
+    state_ = std::make_unique<StateFile>(options_.stateFile);
+    state_->load(world_);
+  }
   refusingSocket_ = bindRefusingSocket(refusingPort_);
   server_->set_keep_alive_timeout(2);
   routes();
@@ -93,6 +88,10 @@ Standin::Standin(Options options)
 Standin::~Standin() {
   stop();
   if (refusingSocket_ >= 0) ::close(refusingSocket_);
+}
+
+void Standin::persist() {
+  if (state_) state_->save(world_);
 }
 
 std::string Standin::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -138,8 +137,11 @@ std::string Standin::serverList() const {
 std::string Standin::serverFile(const std::string& gateway) const {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<server>\n  <debug>1</debug>\n"
          "  <version>0.0.1.20130102</version>\n  <host>127.0.0.1</host>\n  <serverIp>127.0.0.1</serverIp>\n"
-         "  <serverPort>" + std::to_string(port_) + "</serverPort>\n  <policyServerPort>843</policyServerPort>\n"
-         "  <NetAddress>" + escapeXml(gateway) + "</NetAddress>\n</server>\n";
+         "  <serverPort>" +
+         std::to_string(port_) +
+         "</serverPort>\n  <policyServerPort>843</policyServerPort>\n"
+         "  <NetAddress>" +
+         escapeXml(gateway) + "</NetAddress>\n</server>\n";
 }
 
 void Standin::routes() {
@@ -173,6 +175,7 @@ void Standin::routes() {
         bool force = fault && fault->kind == Fault::Kind::Errno;
         answer = runGateway(world_, kind == Envelope::Game ? game_ : account_, kind, req.body, cookieSession(req),
                             force ? &forced : nullptr);
+        persist();
       }
       if (answer.body.empty()) {
         res.status = 400;
@@ -187,16 +190,23 @@ void Standin::routes() {
             res.status = 500;
             res.set_content("Internal Server Error", "text/plain");
             return;
-          case Fault::Kind::Truncated: answer.body.resize(answer.body.size() / 2); break;
-          case Fault::Kind::Garbled: answer.body = "<html><body>Fatal error: something broke</body></html>"; break;
-          case Fault::Kind::Slow: std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs)); break;
+          case Fault::Kind::Truncated:
+            answer.body.resize(answer.body.size() / 2);
+            break;
+          case Fault::Kind::Garbled:
+            answer.body = "<html><body>Fatal error: something broke</body></html>";
+            break;
+          case Fault::Kind::Slow:
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+            break;
           case Fault::Kind::Drop: {
             // Announce a body, then close the connection without sending it.
             res.set_content_provider(answer.body.size(), "application/x-amf",
                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
           }
-          case Fault::Kind::Errno: break;
+          case Fault::Kind::Errno:
+            break;
         }
       }
       res.set_content(answer.body, "application/x-amf");
@@ -208,7 +218,8 @@ void Standin::routes() {
   s.Post("/control/fail", [this](const httplib::Request& req, httplib::Response& res) {
     Json j = Json::parse(req.body, nullptr, false);
     std::optional<Fault::Kind> kind = j.is_object() ? faultKind(j.value("kind", "")) : std::nullopt;
-    if (!kind) return answerJson(res, {{"error", "kind must be drop, http500, truncated, garbled, slow or errno"}}, 400);
+    if (!kind)
+      return answerJson(res, {{"error", "kind must be drop, http500, truncated, garbled, slow or errno"}}, 400);
     Fault f;
     f.kind = *kind;
     f.count = j.value("count", 1);
@@ -235,6 +246,7 @@ void Standin::routes() {
     std::lock_guard<std::mutex> hold(mutex_);
     const Account* a = world_.accounts.create(j["name"].get<std::string>(), j["password"].get<std::string>());
     if (!a) return answerJson(res, {{"error", "name taken"}}, 409);
+    persist();
     answerJson(res, {{"ok", true}, {"account", a->id}});
   });
   s.Post("/control/player", [this](const httplib::Request& req, httplib::Response& res) {
@@ -245,7 +257,8 @@ void Standin::routes() {
     const Account* a = world_.accounts.byName(j["account"].get<std::string>());
     if (!a) return answerJson(res, {{"error", "no such account"}}, 404);
     Player& p = world_.playerFor(a->id, "1");
-    for (const auto& [k, x] : j["fields"].items()) p.record.set(k, toValue(x));
+    for (const auto& [k, x] : j["fields"].items()) p.record.set(k, jsonToValue(x));
+    persist();
     answerJson(res, {{"ok", true}, {"player_id", p.playerId}});
   });
   s.Post("/control/expire", [this](const httplib::Request&, httplib::Response& res) {
@@ -257,6 +270,7 @@ void Standin::routes() {
     std::lock_guard<std::mutex> hold(mutex_);
     faults_.clear();
     world_.clear();
+    persist();
     answerJson(res, {{"ok", true}});
   });
   s.Get("/control/state", [this](const httplib::Request&, httplib::Response& res) {

@@ -11,6 +11,7 @@
 //   /control/player   {"account": name, "fields": {...}}: sets fields of that account's player
 //   /control/expire   {}: ends every game session (the next game call answers errno 3)
 //   /control/reset    {}: no faults, system clock, no accounts or players
+// With a state file, accounts and players are read from it at start and written after each change.
 //   GET /control/state: port, gateway addresses, the refusing gateway, calls served
 
 #include <atomic>
@@ -21,6 +22,7 @@
 
 #include "standin/Faults.h"
 #include "standin/Gateway.h"
+#include "standin/StateFile.h"
 #include "standin/World.h"
 
 namespace httplib {
@@ -31,6 +33,7 @@ namespace standin {
 
 struct Options {
   std::string clientVersion = "1.0.0";  // `version` of the server list
+  std::string stateFile;                // where the player state lives; empty: in memory only
 };
 
 class Standin {
@@ -64,6 +67,8 @@ class Standin {
   void routes();
   std::string serverList() const;
   std::string serverFile(const std::string& gateway) const;
+  // Writes the state file after a change; called with mutex_ held.
+  void persist();
 
   Options options_;
   std::unique_ptr<httplib::Server> server_;
@@ -71,6 +76,7 @@ class Standin {
   std::mutex mutex_;
   World world_;
   Faults faults_;
+  std::unique_ptr<StateFile> state_;
   HandlerTable account_;
   HandlerTable game_;
   int port_ = -1;

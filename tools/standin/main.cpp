@@ -1,5 +1,5 @@
-// standin [--port N] [--client-version X.Y.Z]: serves on 127.0.0.1 until killed and prints
-// the chosen port first.
+// standin [--port N] [--client-version X.Y.Z] [--state FILE]: serves on 127.0.0.1 until killed
+// and prints the chosen port first; with a state file the players survive a restart.
 
 #include <cstdio>
 #include <cstring>
@@ -14,10 +14,12 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
+    } else if (a == "--state" && i + 1 < argc) {
+      options.stateFile = argv[++i];
     } else if (a == "--client-version" && i + 1 < argc) {
       options.clientVersion = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: standin [--port N] [--client-version X.Y.Z]\n");
+      std::fprintf(stderr, "usage: standin [--port N] [--client-version X.Y.Z] [--state FILE]\n");
       return 2;
     }
   }
