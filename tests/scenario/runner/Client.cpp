@@ -7,6 +7,7 @@
 
 #include "Recorder.h"
 #include "apk/APKGame.h"
+#include "kx/base/loader/KXFile.h"
 #include "kx/base/net/AMFTransport.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
@@ -22,12 +23,17 @@ Client::Client(const Options& options)
   loop_.setWaiter([this](std::int64_t ms) { http_.wait(ms < 0 ? 20 : std::min<std::int64_t>(ms, 20)); });
   // Short, so a call held up by the stand-in times out within a scenario.
   AMFTransport::install(AMFTransport::overHttp(http_, kCallTimeoutMs));
+  // The server list and server files, downloaded as on a device.
+  KXFile::installFetch(KXFile::overHttp(http_, kCallTimeoutMs));
   host_.stage().setColor(0x1e1e24);
   root_ = composeRoot();
   files_ = std::make_shared<rt::FileReader>(loop_, root_);
 }
 
-Client::~Client() { AMFTransport::install({}); }
+Client::~Client() {
+  KXFile::installFetch({});
+  AMFTransport::install({});
+}
 
 fs::path Client::composeRoot() const {
   // A copy, not links: the client's file reader refuses anything that leads out of its root.

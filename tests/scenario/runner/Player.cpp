@@ -9,6 +9,7 @@
 #include "Client.h"
 #include "Recorder.h"
 #include "fixtures/Fixtures.h"
+#include "kx/base/Edition.h"
 #include "kx/base/KXFacade.h"
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/BindPath.h"
@@ -361,6 +362,12 @@ class Runner {
     if (!server_) {
       server_ = std::make_unique<standin::Standin>();
       if (server_->start(0) <= 0) throw Failure{"the stand-in cannot listen on loopback"};
+      // The sign-in reaches the account service and the server list of this stand-in.
+      static std::string accountGateway, serverList;
+      accountGateway = server_->accountGateway();
+      serverList = server_->serverListUrl();
+      Edition::AMF_URL = accountGateway.c_str();
+      Edition::SERVER_LIST = serverList.c_str();
     }
     for (size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "clock" && i + 1 < w.size() && isWholeNumber(w[i + 1])) {

@@ -210,7 +210,10 @@ void LoginForTovrelMediator::openReg() {
   }
   if (!uiReg && art_) {
     uiReg = std::make_shared<UIReg>();
-    uiReg->setView(art_->create("UI_Reg"));
+    // Named after its symbol, so a path can tell its fields from the sign-in's own.
+    rt::DisplayObjectPtr panel = art_->create("UI_Reg");
+    if (panel) panel->setName("UI_Reg");
+    uiReg->setView(panel);
   }
   if (uiReg) showUI(uiReg->content());
 }
