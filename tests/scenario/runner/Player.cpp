@@ -361,14 +361,17 @@ class Runner {
   void standin(const std::vector<std::string>& w) {
     if (!server_) {
       standin::Options options;
-      for (size_t i = 1; i + 1 < w.size(); ++i)
+      std::string listPath;
+      for (size_t i = 1; i + 1 < w.size(); ++i) {
         if (w[i] == "version") options.clientVersion = w[i + 1];
+        if (w[i] == "list") listPath = w[i + 1];
+      }
       server_ = std::make_unique<standin::Standin>(options);
       if (server_->start(0) <= 0) throw Failure{"the stand-in cannot listen on loopback"};
       // The sign-in reaches the account service and the server list of this stand-in.
       static std::string accountGateway, serverList;
       accountGateway = server_->accountGateway();
-      serverList = server_->serverListUrl();
+      serverList = listPath.empty() ? server_->serverListUrl() : server_->baseUrl() + listPath;
       Edition::AMF_URL = accountGateway.c_str();
       Edition::SERVER_LIST = serverList.c_str();
     }
@@ -378,11 +381,11 @@ class Runner {
         server_->world().setNow(std::stoll(w[++i]));
       } else if (w[i] == "player") {
         player_ = true;
-      } else if (w[i] == "version" && i + 1 < w.size()) {
+      } else if ((w[i] == "version" || w[i] == "list") && i + 1 < w.size()) {
         // Taken when the stand-in starts, above.
         ++i;
       } else {
-        throw Failure{"standin takes clock SECONDS, version TEXT and player, not " + w[i]};
+        throw Failure{"standin takes clock SECONDS, version TEXT, list PATH and player, not " + w[i]};
       }
     }
     connect();
