@@ -83,7 +83,8 @@ std::string checkOptions(const Step& s) {
   if (w[0] == "standin") {
     for (size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "player") continue;
-      if ((w[i] == "clock" && i + 1 < w.size() && isNumber(w[i + 1])) || ((w[i] == "version" || w[i] == "list") && i + 1 < w.size())) {
+      if ((w[i] == "clock" && i + 1 < w.size() && isNumber(w[i + 1])) ||
+          ((w[i] == "version" || w[i] == "list") && i + 1 < w.size())) {
         ++i;
         continue;
       }
