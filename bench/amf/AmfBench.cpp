@@ -28,7 +28,7 @@ rt::Value record(const char* className, const std::vector<std::string>& fields, 
   rt::Object& o = *r.asObject();
   o.dynamic = false;
   o.sealedNames = fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) o.members.emplace_back(fields[i], field(fields[i], serial, i));
+  for (std::size_t i = 0; i < fields.size(); ++i) o.sealedValues.push_back(field(fields[i], serial, i));
   return r;
 }
 

@@ -54,7 +54,7 @@ class Dumper {
       case T::Object: {
         const rt::Object& o = *v.asObject();
         Json members = Json::object();
-        for (const auto& [k, x] : o.members) members[k] = value(x, child(path, "members", k));
+        o.forEach([&](const std::string& k, const rt::Value& x) { members[k] = value(x, child(path, "members", k)); });
         Json sealed = Json::array();
         for (const auto& n : o.sealedNames) sealed.push_back(n);
         out = {{"t", "object"}, {"class", o.className}, {"dynamic", o.dynamic}, {"sealed", sealed}, {"members", members}};

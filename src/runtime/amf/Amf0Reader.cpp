@@ -53,7 +53,7 @@ Value Amf0Reader::readObjectMembers(Value target) {
       break;
     }
     Value v = readValue();
-    if (Object* o = target.asObject()) o->members.emplace_back(std::move(key), std::move(v));
+    if (Object* o = target.asObject()) o->dynamicMembers.emplace_back(std::move(key), std::move(v));
     else target.asArray()->assoc.emplace_back(std::move(key), std::move(v));
   }
   open_[slot] = false;

@@ -37,11 +37,12 @@ bool Amf0Writer::writeReference(const void* identity) {
   return false;
 }
 
-void Amf0Writer::writeMembers(const Members& members) {
-  for (const auto& [k, v] : members) {
-    writeShortString(k);
-    writeValue(v);
-  }
+void Amf0Writer::writeMember(const std::string& key, const Value& v) {
+  writeShortString(key);
+  writeValue(v);
+}
+
+void Amf0Writer::writeMembersEnd() {
   out_.u16(0);
   out_.u8(0x09);
 }
@@ -100,10 +101,9 @@ void Amf0Writer::writeValue(const Value& v) {
           } else {
             out_.u8(0x08);
             out_.u32(static_cast<std::uint32_t>(a->dense.size() + a->assoc.size()));
-            Members all;
-            for (std::size_t i = 0; i < a->dense.size(); ++i) all.emplace_back(std::to_string(i), a->dense[i]);
-            all.insert(all.end(), a->assoc.begin(), a->assoc.end());
-            writeMembers(all);
+            for (std::size_t i = 0; i < a->dense.size(); ++i) writeMember(std::to_string(i), a->dense[i]);
+            for (const auto& [k, x] : a->assoc) writeMember(k, x);
+            writeMembersEnd();
           }
         }
       } else if (!writeReference(o)) {
@@ -113,7 +113,8 @@ void Amf0Writer::writeValue(const Value& v) {
           out_.u8(0x10);
           writeShortString(o->className);
         }
-        writeMembers(o->members);
+        o->forEach([&](const std::string& k, const Value& x) { writeMember(k, x); });
+        writeMembersEnd();
       }
       --depth_;
       return;

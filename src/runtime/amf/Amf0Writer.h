@@ -24,7 +24,8 @@ class Amf0Writer {
 
  private:
   bool writeReference(const void* identity);
-  void writeMembers(const Members& members);
+  void writeMember(const std::string& key, const Value& v);
+  void writeMembersEnd();  // the empty key and the object-end marker
 
   AmfOutput out_;
   const ExternalRegistry& externals_;

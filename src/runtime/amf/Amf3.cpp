@@ -32,7 +32,7 @@ void releaseGraph(const Value& root) {
       for (const Value& x : a->dense) push(x);
       for (const auto& [k, x] : a->assoc) push(x);
     } else if (Object* o = v.asObject()) {
-      for (const auto& [k, x] : o->members) push(x);
+      o->forEach([&](const std::string&, const Value& x) { push(x); });
     } else if (Dictionary* d = v.asDict()) {
       for (const auto& [k, x] : d->entries) {
         push(k);
@@ -47,7 +47,7 @@ void releaseGraph(const Value& root) {
       a->dense.clear();
       a->assoc.clear();
     } else if (Object* o = v.asObject()) {
-      o->members.clear();
+      o->clear();
     } else if (Dictionary* d = v.asDict()) {
       d->entries.clear();
     } else if (Vector* vec = v.asVector()) {

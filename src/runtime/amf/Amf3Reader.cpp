@@ -76,9 +76,7 @@ void Amf3Reader::discard() {
   reset();
 }
 
-std::uint32_t Amf3Reader::readU29() {
-  std::uint8_t first = in_.readU8();
-  if (!(first & 0x80)) return first;  // most integers, lengths and references take one byte
+std::uint32_t Amf3Reader::readU29Rest(std::uint8_t first) {
   std::uint32_t v = first & 0x7F;
   for (int i = 1; i < 3; ++i) {
     std::uint8_t b = in_.readU8();
@@ -120,19 +118,16 @@ Value Amf3Reader::reference(std::uint32_t index) {
 
 Value Amf3Reader::readValue() {
   std::uint8_t marker = in_.readU8();
+  // Record members are mostly integers, doubles and texts: test for them first, which
+  // predicts better than the jump table of the full switch.
+  if (marker == kInteger) return readInteger();
+  if (marker == kDouble) return in_.readDouble();
+  if (marker == kString) return readString();
   switch (marker) {
     case kUndefined: return {};
     case kNull: return Value::null();
     case kFalse: return false;
     case kTrue: return true;
-    case kInteger: {
-      std::uint32_t u = readU29();
-      // Sign-extend the 29 bits.
-      auto i = static_cast<std::int32_t>(u << 3) >> 3;
-      return Value(static_cast<int>(i));
-    }
-    case kDouble: return in_.readDouble();
-    case kString: return readString();
     case kXmlDoc: return readXml(true);
     case kDate: return readDate();
     case kArray: return readArray();
@@ -146,6 +141,12 @@ Value Amf3Reader::readValue() {
     case kDictionary: return readDictionary();
     default: in_.fail("unknown AMF3 marker " + std::to_string(marker));
   }
+}
+
+Value Amf3Reader::readInteger() {
+  std::uint32_t u = readU29();
+  // Sign-extend the 29 bits.
+  return Value(static_cast<int>(static_cast<std::int32_t>(u << 3) >> 3));
 }
 
 Value Amf3Reader::readDate() {
@@ -243,16 +244,15 @@ Value Amf3Reader::readObject() {
   object.dynamic = traits.dynamic;
   object.sealedNames = traits.sealed;
   std::size_t slot = addObject(Value(std::move(o)));
-  object.members.reserve(std::min<std::size_t>(traits.sealed.size(), 64));
-  for (const std::string& name : traits.sealed)
-    object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
-                                std::forward_as_tuple(NextValue{*this}));
+  std::size_t sealedCount = traits.sealed.size();
+  object.sealedValues.reserve(std::min<std::size_t>(sealedCount, 64));
+  for (std::size_t i = 0; i < sealedCount; ++i) object.sealedValues.emplace_back(NextValue{*this});
   if (object.dynamic) {
     while (true) {
       std::string key = readString();
       if (key.empty()) break;
       Value v = readValue();
-      object.members.emplace_back(std::move(key), std::move(v));
+      object.dynamicMembers.emplace_back(std::move(key), std::move(v));
     }
   }
   slots_[slot] = Slot::Done;

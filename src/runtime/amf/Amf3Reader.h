@@ -29,7 +29,10 @@ class Amf3Reader {
 
   Value readValue();
   // Primitives for externalizable bodies.
-  std::uint32_t readU29();
+  std::uint32_t readU29() {
+    std::uint8_t first = in_.readU8();
+    return first & 0x80 ? readU29Rest(first) : first;  // most integers, lengths and references take one byte
+  }
   AmfInput& input() { return in_; }
 
   // Empties the reference tables (a new AMF3 stream).
@@ -49,10 +52,12 @@ class Amf3Reader {
   class Depth;
   struct NextValue;
 
+  std::uint32_t readU29Rest(std::uint8_t first);
   std::string readString();
   std::string readStringAfterHeader(std::uint32_t header);
   Value reference(std::uint32_t index);
   std::size_t addObject(Value v);
+  Value readInteger();
   Value readDate();
   Value readXml(bool document);
   Value readArray();

@@ -193,16 +193,14 @@ void Amf3Writer::writeObject(const Object& o) {
     return;
   }
   for (std::size_t i = 0; i < o.sealedNames.size(); ++i) {
-    const std::string& n = o.sealedNames[i];
-    // Sealed members usually come first in their declared order; look up only when they don't.
-    const Value* m = i < o.members.size() && o.members[i].first == n ? &o.members[i].second : o.find(n);
+    const Value* m = i < o.sealedValues.size() ? &o.sealedValues[i] : o.find(o.sealedNames[i]);
     writeValue(m ? *m : Value());
   }
   if (!o.dynamic) return;
   auto isSealed = [&](const std::string& k) {
     return std::find(o.sealedNames.begin(), o.sealedNames.end(), k) != o.sealedNames.end();
   };
-  for (const auto& [k, val] : o.members) {
+  for (const auto& [k, val] : o.dynamicMembers) {
     if (k.empty() || (!o.sealedNames.empty() && isSealed(k))) continue;
     writeString(k);
     writeValue(val);

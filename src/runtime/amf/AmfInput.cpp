@@ -1,8 +1,5 @@
 #include "runtime/amf/AmfInput.h"
 
-#include <bit>
-#include <cstring>
-
 #include "runtime/amf/AmfError.h"
 
 namespace rt {
@@ -31,15 +28,6 @@ std::uint32_t AmfInput::readU32() {
   auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
   pos_ += 4;
   return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
-}
-
-double AmfInput::readDouble() {
-  need(8);
-  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
-  pos_ += 8;
-  std::uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u = u << 8 | b[i];
-  return std::bit_cast<double>(u);
 }
 
 std::string_view AmfInput::readBytes(std::size_t n) {

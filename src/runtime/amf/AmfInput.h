@@ -2,8 +2,10 @@
 // A bounded big-endian reader over bytes that came from outside. Every read checks the
 // remaining length first and throws AmfError with the offset instead of running past the end.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,14 @@ class AmfInput {
   std::uint16_t readU16();
   std::int16_t readS16() { return static_cast<std::int16_t>(readU16()); }
   std::uint32_t readU32();
-  double readDouble();
+  double readDouble() {
+    need(8);
+    std::uint64_t u;
+    std::memcpy(&u, data_.data() + pos_, 8);
+    pos_ += 8;
+    if constexpr (std::endian::native == std::endian::little) u = __builtin_bswap64(u);
+    return std::bit_cast<double>(u);
+  }
   // Raw bytes; the view stays valid as long as the underlying data.
   std::string_view readBytes(std::size_t n);
   // UTF-8 text of n bytes. Invalid sequences become U+FFFD: servers cut multi-byte texts

@@ -32,14 +32,12 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-const Value* Object::find(std::string_view key) const {
-  for (const auto& [k, v] : members)
-    if (k == key) return &v;
-  return nullptr;
-}
+const Value* Object::find(std::string_view key) const { return const_cast<Object*>(this)->find(key); }
 
 Value* Object::find(std::string_view key) {
-  for (auto& [k, v] : members)
+  for (std::size_t i = 0, n = sealedCount(); i < n; ++i)
+    if (sealedNames[i] == key) return &sealedValues[i];
+  for (auto& [k, v] : dynamicMembers)
     if (k == key) return &v;
   return nullptr;
 }
@@ -49,7 +47,18 @@ void Object::set(std::string_view key, Value v) {
     *slot = std::move(v);
     return;
   }
-  members.emplace_back(std::string(key), std::move(v));
+  for (std::size_t i = sealedValues.size(); i < sealedNames.size(); ++i)
+    if (sealedNames[i] == key) {
+      sealedValues.resize(i + 1);
+      sealedValues[i] = std::move(v);
+      return;
+    }
+  dynamicMembers.emplace_back(std::string(key), std::move(v));
+}
+
+void Object::clear() {
+  sealedValues.clear();
+  dynamicMembers.clear();
 }
 
 Value::Value(std::int64_t i) {
@@ -344,7 +353,7 @@ void Value::push(Value v) {
 
 std::size_t Value::size() const {
   if (Array* a = asArray()) return a->dense.size() + a->assoc.size();
-  if (Object* o = asObject()) return o->members.size();
+  if (Object* o = asObject()) return o->size();
   if (Dictionary* d = asDict()) return d->entries.size();
   if (Vector* v = asVector()) return v->items.size();
   return 0;
@@ -414,7 +423,7 @@ bool deepEqual(const Value& a, const Value& b, Seen& seen) {
       Object *x = a.asObject(), *y = b.asObject();
       if (!visit(x, y)) return true;
       return x->className == y->className && x->dynamic == y->dynamic && x->sealedNames == y->sealedNames &&
-             membersEqual(x->members, y->members, seen);
+             listEqual(x->sealedValues, y->sealedValues, seen) && membersEqual(x->dynamicMembers, y->dynamicMembers, seen);
     }
     case T::Bytes: return a.asBytes()->bytes == b.asBytes()->bytes;
     case T::Dict: {

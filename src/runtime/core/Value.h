@@ -4,6 +4,7 @@
 // Complex values (arrays, objects, byte arrays, dictionaries, vectors) are shared by
 // reference, as in the Flash runtime, so a graph decoded from the wire keeps its identity.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,15 +45,29 @@ struct Array {
   Members assoc;  // string keys in wire order
 };
 
+// An object's members: first the sealed ones of its class, whose names are shared by every
+// object decoded with the same traits (a reply of thousands of records keeps one copy of
+// them), then the dynamic ones in wire order.
 struct Object {
-  std::string className;                // empty for anonymous objects
-  bool dynamic = true;
-  NameList sealedNames;  // sealed members come first in `members`
-  Members members;
+  // User-provided, so that make_shared does not zero the whole object before constructing it.
+  Object() {}
 
+  std::string className;  // empty for anonymous objects
+  bool dynamic = true;
+  NameList sealedNames;
+  std::vector<Value> sealedValues;  // by position in sealedNames; a sealed member exists once it has one
+  Members dynamicMembers;
+
+  std::size_t size() const { return sealedCount() + dynamicMembers.size(); }
+  std::size_t sealedCount() const { return std::min(sealedNames.size(), sealedValues.size()); }
   const Value* find(std::string_view key) const;
   Value* find(std::string_view key);
-  void set(std::string_view key, Value v);  // replaces or appends a dynamic member
+  // Replaces a member; a sealed name gets its slot, any other name is appended as dynamic.
+  void set(std::string_view key, Value v);
+  void clear();  // drops every member, keeping the traits
+  // Visits (name, value) of every member, sealed ones first.
+  template <class F>
+  void forEach(F&& f) const;
 };
 
 struct ByteArray {
@@ -179,6 +194,12 @@ std::string numberToString(double d);
 double parseNumber(std::string_view s);
 
 template <class F>
+void Object::forEach(F&& f) const {
+  for (std::size_t i = 0, n = sealedCount(); i < n; ++i) f(sealedNames[i], sealedValues[i]);
+  for (const auto& [k, v] : dynamicMembers) f(k, v);
+}
+
+template <class F>
 void Value::forEach(F&& f) const {
   switch (type()) {
     case Type::Array: {
@@ -188,7 +209,7 @@ void Value::forEach(F&& f) const {
       break;
     }
     case Type::Object:
-      for (const auto& [k, v] : std::get<ObjectPtr>(v_)->members) f(k, v);
+      std::get<ObjectPtr>(v_)->forEach(f);
       break;
     case Type::Dict:
       for (const auto& [k, v] : std::get<DictionaryPtr>(v_)->entries) f(k.toString(), v);

@@ -66,7 +66,7 @@ TEST(Amf3, ObjectsOfOneClassShareTraitsButNotChanges) {
     Value v = Value::object("kx.Record");
     v.asObject()->dynamic = false;
     v.asObject()->sealedNames = std::move(sealed);
-    for (const std::string& n : v.asObject()->sealedNames) v.asObject()->members.emplace_back(n, 1);
+    for (const std::string& n : v.asObject()->sealedNames) v.asObject()->set(n, 1);
     return v;
   };
   // Equal lists built apart, then a longer list of the same class.

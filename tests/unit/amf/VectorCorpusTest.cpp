@@ -165,7 +165,7 @@ Json toJson(const Value& v, const std::string& path, std::map<const void*, std::
         break;
       }
       Json members = Json::object();
-      for (const auto& [k, x] : o.members) members[k] = toJson(x, path + "/members/" + k, open);
+      o.forEach([&](const std::string& k, const Value& x) { members[k] = toJson(x, path + "/members/" + k, open); });
       out = {{"t", "object"},
              {"class", o.className},
              {"dynamic", o.dynamic},
@@ -287,7 +287,7 @@ struct Builder {
       Object& o = *v.asObject();
       o.dynamic = j.at("dynamic");
       o.sealedNames = j.at("sealed").get<std::vector<std::string>>();
-      for (const auto& [k, x] : j.at("members").items()) o.members.emplace_back(k, make(x, path + "/members/" + k));
+      for (const auto& [k, x] : j.at("members").items()) o.set(k, make(x, path + "/members/" + k));
     } else if (t == "externalizable") {
       std::vector<Value> items;
       const Json& body = j.at("body");

@@ -53,6 +53,32 @@ TEST(Value, ArraysKeepDenseAndAssociativeParts) {
   EXPECT_EQ(keys, (std::vector<std::string>{"0", "1", "2", "name", "7"}));
 }
 
+TEST(Value, SealedMembersComeFirstAndDynamicOnesKeepTheirOrder) {
+  Value v = Value::object("kx.Record");
+  rt::Object& o = *v.asObject();
+  o.sealedNames = {"id", "name"};
+  v.set("extra", 1);
+  v.set("name", "张三");  // a sealed name takes its slot even when set before the ones ahead of it
+  v.set("id", 7);
+  v.set("extra", 2);
+  std::vector<std::string> keys;
+  v.forEach([&](const std::string& k, const Value&) { keys.push_back(k); });
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "extra"}));
+  EXPECT_EQ(v.size(), 3u);
+  EXPECT_EQ(v.get("name").toString(), "张三");
+  EXPECT_EQ(v.get("extra").toInt(), 2);
+
+  Value partial = Value::object("kx.Record");
+  partial.asObject()->sealedNames = {"id", "name"};
+  partial.set("id", 7);
+  EXPECT_FALSE(partial.has("name"));  // a sealed member never given a value is absent
+  EXPECT_EQ(partial.size(), 1u);
+
+  o.clear();
+  EXPECT_EQ(v.size(), 0u);
+  EXPECT_EQ(o.sealedNames.size(), 2u);
+}
+
 TEST(Value, ComplexValuesAreSharedByReference) {
   Value o = Value::object("Foo");
   Value alias = o;
@@ -72,8 +98,8 @@ TEST(Value, DeepEqualityTerminatesOnCycles) {
   b.set("self", b);
   EXPECT_EQ(a, b);
   // Break the cycles so the shared pointers are released.
-  a.asObject()->members.clear();
-  b.asObject()->members.clear();
+  a.asObject()->clear();
+  b.asObject()->clear();
 }
 
 namespace {
