@@ -50,7 +50,7 @@ struct Array {
 // them), then the dynamic ones in wire order.
 struct Object {
   // User-provided, so that make_shared does not zero the whole object before constructing it.
-  Object() {}
+  Object();
 
   std::string className;  // empty for anonymous objects
   bool dynamic = true;
@@ -58,8 +58,8 @@ struct Object {
   std::vector<Value> sealedValues;  // by position in sealedNames; a sealed member exists once it has one
   Members dynamicMembers;
 
-  std::size_t size() const { return sealedCount() + dynamicMembers.size(); }
-  std::size_t sealedCount() const { return std::min(sealedNames.size(), sealedValues.size()); }
+  std::size_t size() const;
+  std::size_t sealedCount() const;
   const Value* find(std::string_view key) const;
   Value* find(std::string_view key);
   // Replaces a member; a sealed name gets its slot, any other name is appended as dynamic.
@@ -192,6 +192,10 @@ std::string numberToString(double d);
 // Parses a decimal number the way a script runtime's Number() does: white space trimmed,
 // optional sign, digits with a point and exponent, "0x" hex; anything else gives NaN.
 double parseNumber(std::string_view s);
+
+inline Object::Object() {}
+inline std::size_t Object::sealedCount() const { return std::min(sealedNames.size(), sealedValues.size()); }
+inline std::size_t Object::size() const { return sealedCount() + dynamicMembers.size(); }
 
 template <class F>
 void Object::forEach(F&& f) const {
