@@ -31,7 +31,8 @@ std::optional<std::filesystem::path> FileReader::resolve(std::string_view path) 
 
 void FileReader::readBytes(std::string_view path, BytesHandler onBytes, FailHandler onFail) {
   std::weak_ptr<char> alive = life_;
-  loop_.post([this, alive, path = std::string(path), onBytes = std::move(onBytes), onFail = std::move(onFail)] {
+  EventLoop::Task read = [this, alive, path = std::string(path), onBytes = std::move(onBytes),
+                          onFail = std::move(onFail)] {
     if (alive.expired()) return;
     std::optional<std::string> data;
     std::optional<std::filesystem::path> file = resolve(path);
@@ -42,7 +43,11 @@ void FileReader::readBytes(std::string_view path, BytesHandler onBytes, FailHand
       return;
     }
     if (onBytes) onBytes(Bytes(data->begin(), data->end()));
-  });
+  };
+  if (schedule_)
+    schedule_(std::string(path), std::move(read));
+  else
+    loop_.post(std::move(read));
 }
 
 void FileReader::readText(std::string_view path, TextHandler onText, FailHandler onFail) {

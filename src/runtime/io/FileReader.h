@@ -24,6 +24,9 @@ class FileReader {
   using BytesHandler = std::function<void(Bytes bytes)>;
   using TextHandler = std::function<void(std::string text)>;
   using FailHandler = std::function<void(const std::string& error)>;
+  // Puts a read on the loop. The default posts it; a test host may hold reads back and let
+  // them through one at a time, in any later turn.
+  using Schedule = std::function<void(const std::string& path, EventLoop::Task read)>;
 
   FileReader(EventLoop& loop, std::filesystem::path root);
   FileReader(const FileReader&) = delete;
@@ -32,6 +35,8 @@ class FileReader {
   ~FileReader();
 
   const std::filesystem::path& root() const { return root_; }
+  // An empty schedule restores the default.
+  void setSchedule(Schedule schedule) { schedule_ = std::move(schedule); }
 
   void readBytes(std::string_view path, BytesHandler onBytes, FailHandler onFail = {});
   // The file as UTF-8 text, without a leading byte-order mark; not inflated.
@@ -43,6 +48,7 @@ class FileReader {
  private:
   EventLoop& loop_;
   std::filesystem::path root_;
+  Schedule schedule_;
   std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "HeldIo.h"
 #include "Recorder.h"
 #include "apk/APKGame.h"
 #include "kx/base/loader/KXFile.h"
@@ -22,15 +23,18 @@ Client::Client(const Options& options)
   // Waits are short so a timer of the manual clock never holds up the network.
   loop_.setWaiter([this](std::int64_t ms) { http_.wait(ms < 0 ? 20 : std::min<std::int64_t>(ms, 20)); });
   // Short, so a call held up by the stand-in times out within a scenario.
-  AMFTransport::install(AMFTransport::overHttp(http_, kCallTimeoutMs));
+  AMFTransport::install(heldTransport(gate_, AMFTransport::overHttp(http_, kCallTimeoutMs)));
   // The server list and server files, downloaded as on a device.
-  KXFile::installFetch(KXFile::overHttp(http_, kCallTimeoutMs));
+  KXFile::installFetch(heldFetch(gate_, KXFile::overHttp(http_, kCallTimeoutMs)));
   host_.stage().setColor(0x1e1e24);
   root_ = composeRoot();
   files_ = std::make_shared<rt::FileReader>(loop_, root_);
+  files_->setSchedule([this](const std::string& path, rt::EventLoop::Task read) { gate_.add(path, std::move(read)); });
 }
 
 Client::~Client() {
+  gate_.clear();
+  files_->setSchedule({});
   KXFile::installFetch({});
   AMFTransport::install({});
 }
@@ -71,6 +75,7 @@ void Client::start() {
 }
 
 void Client::advance(std::int64_t ms) {
+  gate_.releaseAll();
   // Replies first, so what they start runs on the clock from here.
   bool quiet = pumpNetwork();
   loop_.advance(clock_, ms);
@@ -88,6 +93,26 @@ bool Client::pumpNetwork(std::int64_t boundMs) {
     loop_.runUntilIdle();
   }
   return true;
+}
+
+std::string Client::next(const std::string& match) {
+  Gate::Ticket piece = gate_.find(match);
+  if (!piece) {
+    std::string held;
+    for (const auto& n : gate_.names()) held += (held.empty() ? "" : ", ") + n;
+    throw std::runtime_error((match.empty() ? std::string("nothing is held") : "nothing held matches " + match) +
+                             " (held: " + (held.empty() ? "none" : held) + ")");
+  }
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!piece->ready) {
+    if (std::chrono::steady_clock::now() > end)
+      throw std::runtime_error(piece->name + " neither ended nor timed out within 10 s");
+    loop_.runOnce(true);
+    loop_.runUntilIdle();
+  }
+  gate_.release(piece);
+  settle();
+  return piece->name;
 }
 
 void Client::settle() {

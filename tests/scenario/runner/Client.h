@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "Gate.h"
 #include "Options.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/EventLoop.h"
@@ -38,6 +39,20 @@ class Client {
   // Runs the loop in real time until no HTTP exchange is running; false after `boundMs`.
   bool pumpNetwork(std::int64_t boundMs = 10000);
 
+  // From now until the next advance, answers and file reads wait to be let through.
+  void hold() { gate_.setHolding(true); }
+  // Lets the oldest held piece whose name contains `match` through, waiting in real time for
+  // its answer when it is not in yet, and runs what it sets off now; returns its name.
+  std::string next(const std::string& match);
+  // Runs `work` without holding what it starts, for the runner's own calls.
+  template <class F>
+  void unheld(F&& work) {
+    bool was = gate_.holding();
+    gate_.setHolding(false);
+    work();
+    gate_.setHolding(was);
+  }
+
   rt::HeadlessHost& host() { return host_; }
   rt::Stage& stage() { return host_.stage(); }
 
@@ -51,6 +66,7 @@ class Client {
   const Options& options_;
   rt::ManualClock clock_;
   rt::EventLoop loop_{clock_};
+  Gate gate_{loop_};
   rt::HeadlessHost host_{loop_, 1024, 768};
   rt::Tweens tweens_{loop_};
   // Game calls go over real HTTP on loopback; only they wait in real time.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "Client.h"
@@ -87,6 +88,14 @@ class Runner {
       call(w);
     } else if (name == "wait") {
       client_.advance(std::stoll(w[1]));
+    } else if (name == "hold") {
+      client_.hold();
+    } else if (name == "next") {
+      try {
+        client_.next(w.size() > 1 ? w[1] : std::string());
+      } catch (const std::runtime_error& e) {
+        throw Failure{e.what()};
+      }
     } else if (name == "press") {
       press(w[1]);
     } else if (name == "type") {
@@ -405,11 +414,13 @@ class Runner {
       session = a->session;
     }
     bool in = false;
-    AppUtil::AMF->open(
-        "Vr_platform.kx_login", {rt::Value(account), rt::Value(session), rt::Value("1")},
-        [&in](const rt::Value& v) { in = v.has("player_id"); }, {}, false);
-    client_.pumpNetwork();
-    client_.settle();
+    client_.unheld([&] {
+      AppUtil::AMF->open(
+          "Vr_platform.kx_login", {rt::Value(account), rt::Value(session), rt::Value("1")},
+          [&in](const rt::Value& v) { in = v.has("player_id"); }, {}, false);
+      client_.pumpNetwork();
+      client_.settle();
+    });
     if (!in) throw Failure{"the player cannot sign in on the stand-in"};
   }
 

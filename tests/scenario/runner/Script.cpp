@@ -53,6 +53,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
       {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
       {"send", {1, 1}},     {"call", {1, 8}},        {"fault", {1, 11}},      {"expire", {0, 0}},
+      {"hold", {0, 0}},     {"next", {0, 1}},
   };
   return table;
 }

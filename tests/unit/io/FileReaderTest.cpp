@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/io/FileReader.h"
 #include "unit/io/TempDir.h"
@@ -61,6 +64,36 @@ TEST_F(FileReaderTest, RequestsOfAReaderThatIsGoneCallNothing) {
       "res/lang/cn/ui.txt", [&](const std::string&) { ADD_FAILURE(); }, [&](const std::string&) { ADD_FAILURE(); });
   gone.reset();
   loop.runUntilIdle();
+}
+
+// A schedule that holds reads back decides when each one ends; a read held past its reader
+// still calls nothing.
+TEST_F(FileReaderTest, AScheduleHoldsReadsUntilItRunsThem) {
+  std::vector<std::pair<std::string, rt::EventLoop::Task>> held;
+  auto schedule = [&](const std::string& path, rt::EventLoop::Task read) { held.emplace_back(path, std::move(read)); };
+  reader.setSchedule(schedule);
+  std::vector<std::string> done;
+  reader.readText("res/lang/cn/ui.txt?v=1", [&](const std::string&) { done.push_back("ui"); });
+  reader.readBytes(
+      "res/none.txt", [&](const rt::Bytes&) { ADD_FAILURE(); }, [&](const std::string&) { done.push_back("none"); });
+  loop.runUntilIdle();
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].first, "res/lang/cn/ui.txt?v=1");
+  EXPECT_TRUE(done.empty());
+  held[1].second();
+  held[0].second();
+  EXPECT_EQ(done, (std::vector<std::string>{"none", "ui"}));
+
+  reader.setSchedule({});
+  reader.readText("res/lang/cn/ui.txt", [&](const std::string&) { done.push_back("posted"); });
+  loop.runUntilIdle();
+  EXPECT_EQ(done.back(), "posted");
+
+  auto gone = std::make_unique<rt::FileReader>(loop, dir / "data");
+  gone->setSchedule(schedule);
+  gone->readText("res/lang/cn/ui.txt", [&](const std::string&) { ADD_FAILURE(); });
+  gone.reset();
+  held.back().second();
 }
 
 }  // namespace
