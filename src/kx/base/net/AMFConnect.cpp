@@ -21,7 +21,7 @@ rt::OperationQueue& AMFConnect::queue() { return core_->queue; }
 std::shared_ptr<AMFOper> AMFConnect::open(std::string method, std::vector<rt::Value> args, Handler rhand, Handler fhand,
                                           bool cover) {
   auto op =
-      std::make_shared<AMFOper>(core_, std::move(method), std::move(args), std::move(rhand), std::move(fhand), cover);
+      std::make_shared<AMFOper>(*this, std::move(method), std::move(args), std::move(rhand), std::move(fhand), cover);
   if (cover) AppUtil::send(Notis::DATA_LOADING, true);
   core_->queue.add(op);
   return op;

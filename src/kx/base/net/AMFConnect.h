@@ -13,6 +13,7 @@
 #include "runtime/core/Value.h"
 #include "runtime/kit/OperationQueue.h"
 
+class AMFCall;
 class AMFOper;
 
 class AMFConnect {
@@ -39,5 +40,6 @@ class AMFConnect {
   struct Core;
 
  private:
+  friend class AMFCall;
   std::shared_ptr<Core> core_;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "kx/base/net/AMFConnectCore.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 
@@ -13,16 +12,9 @@ bool emptyData(const rt::Value& v) { return !v.toBool(); }
 
 }  // namespace
 
-AMFOper::AMFOper(std::weak_ptr<AMFConnect::Core> connection, std::string method, std::vector<rt::Value> args,
-                 Handler rhand, Handler fhand, bool cover)
-    : connection_(std::move(connection)),
-      method_(std::move(method)),
-      args_(std::move(args)),
-      rhand_(std::move(rhand)),
-      fhand_(std::move(fhand)),
-      cover_(cover) {
-  if (auto c = connection_.lock()) generation_ = c->generation;
-}
+AMFOper::AMFOper(const AMFConnect& connection, std::string method, std::vector<rt::Value> args, Handler rhand,
+                 Handler fhand, bool cover)
+    : AMFCall(connection, std::move(method), std::move(args), std::move(rhand), std::move(fhand)), cover_(cover) {}
 
 std::string AMFOper::message(const std::string& method, const rt::Value& errNo, const std::string& errMsg, bool debug) {
   if (errMsg.empty()) return {};
@@ -33,36 +25,12 @@ std::string AMFOper::message(const std::string& method, const rt::Value& errNo, 
   return text;
 }
 
-void AMFOper::start() {
-  auto c = connection_.lock();
-  if (!c || c->generation != generation_) {
-    // Waiting when its connection failed: dropped without callbacks.
-    fail();
-    return;
-  }
-  std::weak_ptr<AMFOper> self = weak_from_this();
-  AMFTransport::Handlers h;
-  h.onResult = [self](const rt::Value& r) {
-    if (auto op = self.lock()) op->reply(r);
-  };
-  h.onStatus = [self](const rt::Value& f) {
-    if (auto op = self.lock()) op->fault(f);
-  };
-  h.onError = [self](AMFTransport::ErrorKind, const std::string&) {
-    if (auto op = self.lock()) op->lost();
-  };
-  c->transport->call(method_, args_, std::move(h));
-}
-
 void AMFOper::showMessage(const rt::Value& errNo, const rt::Value& errMsg) const {
-  std::string text = message(method_, errNo, errMsg.isNone() ? std::string() : errMsg.toString(), AppUtil::debug);
+  std::string text = message(method(), errNo, errMsg.isNone() ? std::string() : errMsg.toString(), AppUtil::debug);
   if (!text.empty()) AppUtil::send(Notis::UI_SHOW_MSG, text);
 }
 
 void AMFOper::reply(const rt::Value& r) {
-  if (finished()) return;
-  auto keep = shared_from_this();
-  auto connection = connection_.lock();  // alive until the queue has moved on
   data = r;
   AppUtil::send(Notis::DATA_LOADING, false);
   if (r.isString()) {
@@ -88,20 +56,9 @@ void AMFOper::reply(const rt::Value& r) {
 }
 
 void AMFOper::fault(const rt::Value& f) {
-  if (finished()) return;
-  auto keep = shared_from_this();
-  auto connection = connection_.lock();
   data = f;
   AppUtil::send(Notis::DATA_LOADING, false);
   showMessage(f.get("errno"), f.get("errmsg"));
   if (fhand_) fhand_(f.get("data"));
-  fail();
-}
-
-void AMFOper::lost() {
-  if (finished()) return;
-  auto keep = shared_from_this();
-  auto connection = connection_.lock();
-  if (connection) connection->connectionFailed();
   fail();
 }

@@ -36,7 +36,7 @@ class AccountEnvelope : public ::testing::Test {
     heard = std::make_shared<Heard>();
     AppUtil::facade->registerMediator(heard);
     AMFTransport::install([this](const std::string&) { return std::make_unique<FakeTransport>(sent); });
-    connection = std::make_shared<KXAMFOper::Connection>("http://h/account");
+    connection = std::make_unique<AMFConnect>("http://h/account");
   }
   void TearDown() override {
     connection.reset();
@@ -44,8 +44,8 @@ class AccountEnvelope : public ::testing::Test {
     AppUtil::reset();
   }
   void call(const std::string& method) {
-    connection->queue.add(std::make_shared<KXAMFOper>(
-        connection, method, std::vector<rt::Value>{rt::Value("name"), rt::Value("pass")},
+    connection->queue().add(std::make_shared<KXAMFOper>(
+        *connection, method, std::vector<rt::Value>{rt::Value("name"), rt::Value("pass")},
         [this](const rt::Value& d) { results.push_back("ok:" + d.get("account").toString()); },
         [this](const rt::Value& m) { results.push_back("fail:" + m.toString()); }));
   }
@@ -62,7 +62,7 @@ class AccountEnvelope : public ::testing::Test {
 
   std::shared_ptr<Heard> heard;
   std::vector<FakeTransport::Sent> sent;
-  std::shared_ptr<KXAMFOper::Connection> connection;
+  std::unique_ptr<AMFConnect> connection;
   std::vector<std::string> results;
 };
 
@@ -116,7 +116,7 @@ TEST_F(AccountEnvelope, ALostConnectionReturnsToSignInOnceAndDropsWaitingCalls) 
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(sent.size(), 1u);
   EXPECT_EQ(heard->log, (std::vector<std::string>{"DATA_LOADING:on", "DATA_LOADING:off", "exit_login", "UI_SHOW"}));
-  EXPECT_TRUE(connection->queue.idle());
+  EXPECT_TRUE(connection->queue().idle());
 }
 
 }  // namespace

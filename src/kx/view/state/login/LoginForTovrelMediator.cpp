@@ -45,7 +45,7 @@ LoginForTovrelMediator::LoginForTovrelMediator()
 LoginForTovrelMediator::~LoginForTovrelMediator() = default;
 
 void LoginForTovrelMediator::onRegister() {
-  amf = std::make_shared<KXAMFOper::Connection>(Edition::AMF_URL);
+  amf = std::make_unique<AMFConnect>(Edition::AMF_URL);
   if (!AppUtil::load) return;
   std::weak_ptr<bool> alive = alive_;
   AppUtil::load->loadSWF(PACKAGE, [this, alive](const LoadVOPtr& vo) {
@@ -170,7 +170,8 @@ void LoginForTovrelMediator::remember(const std::string& name, const std::string
 void LoginForTovrelMediator::callAmf(std::string method, std::vector<rt::Value> args, KXAMFOper::Handler rhand,
                                      KXAMFOper::Handler fhand) {
   if (!amf) return;
-  amf->queue.add(std::make_shared<KXAMFOper>(amf, std::move(method), std::move(args), std::move(rhand), std::move(fhand)));
+  amf->queue().add(
+      std::make_shared<KXAMFOper>(*amf, std::move(method), std::move(args), std::move(rhand), std::move(fhand)));
 }
 
 void LoginForTovrelMediator::loginRhand1(const rt::Value& data) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/view/state/login/KXAMFOper.h"
@@ -42,7 +43,7 @@ class LoginForTovrelMediator : public rt::Mediator {
   // Registration from the panel, after its checks: store, cover, register, sign in.
   void reg(const std::string& name, const std::string& pass);
 
-  std::shared_ptr<KXAMFOper::Connection> amf;
+  std::unique_ptr<AMFConnect> amf;  // the account connection
   std::string serverID;
   std::shared_ptr<UIServerList> uiServer;
   std::shared_ptr<UIReg> uiReg;
