@@ -73,6 +73,14 @@ TEST_F(SignIn, StartShowsPlaceholderOrTheRememberedValues) {
   EXPECT_EQ(login->txtPass->text(), "secret");
 }
 
+
+TEST_F(SignIn, TypingIntoTheFocusedNameFieldReplacesThePlaceholder) {
+  start();
+  ASSERT_EQ(stage->focus(), login->txtName->textField().get()) << "the sign-in focuses the name at start";
+  stage->textInput("boss");
+  EXPECT_EQ(login->txtName->text(), "boss");
+  EXPECT_DOUBLE_EQ(login->txtName->content()->alpha(), 1);
+}
 TEST_F(SignIn, WithoutAServerBothButtonsOpenTheList) {
   start();
   login->txtName->setText("boss");

@@ -84,8 +84,7 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   if (!name.empty()) {
     txtName->setText(name);
   } else {
-    txtName->setText(AppUtil::getLang("@ui.please_input"));
-    if (txtName->content()) txtName->content()->setAlpha(0.5);
+    namePlaceholder_.show(txtName, AppUtil::getLang("@ui.please_input"), rt::MouseEvent::CLICK, 0.5);
   }
   if (AppUtil::credentials)
     if (auto pass = AppUtil::credentials->load(USER_PASS)) txtPass->setText(*pass);
@@ -95,12 +94,6 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   keyListener_ = ui->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
     if (static_cast<rt::KeyboardEvent&>(e).keyCode() == KEY_ENTER) login();
   });
-  if (auto field = txtName->content())
-    nameListener_ = field->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
-      if (txtName->text() != AppUtil::getLang("@ui.please_input")) return;
-      txtName->setText("");
-      if (txtName->content()) txtName->content()->setAlpha(1);
-    });
   if (hasServerFile()) xmlRhand(stored(SERVER_XML));
 }
 
@@ -247,7 +240,7 @@ void LoginForTovrelMediator::onRemove() {
   *alive_ = false;
   alive_ = std::make_shared<bool>(false);
   if (ui && keyListener_) ui->removeEventListener(rt::KeyboardEvent::KEY_DOWN, keyListener_);
-  if (auto field = txtName->content(); field && nameListener_) field->removeEventListener(rt::MouseEvent::CLICK, nameListener_);
+  namePlaceholder_.detach();
   for (auto* c : {txtName.get(), txtPass.get()}) c->setView(nullptr);
   for (auto* b : {btnLogin.get(), btnReg.get(), btnServer.get()}) b->setView(nullptr);
   if (uiServer) {

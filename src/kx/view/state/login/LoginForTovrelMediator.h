@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/ui/Placeholder.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/view/state/login/KXAMFOper.h"
@@ -65,6 +66,6 @@ class LoginForTovrelMediator : public rt::Mediator {
 
   std::shared_ptr<KXLoader> art_;
   rt::ListenerId keyListener_ = 0;
-  rt::ListenerId nameListener_ = 0;
+  Placeholder namePlaceholder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -13,16 +13,10 @@ void NameInput::attach(std::shared_ptr<UIText> text) {
   if (!text_) return;
   text_->setEnableEdit(true);
   text_->setMaxChars(MAX_CHARS);
-  text_->setText(VOUtil::getChat());
-  listener_ = text_->addEvent(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
-    if (text_->text() == VOUtil::getChat()) text_->setText("");
-  });
+  placeholder_.show(text_, VOUtil::getChat(), rt::MouseEvent::MOUSE_DOWN);
 }
 
-void NameInput::detach() {
-  if (text_ && listener_) text_->removeEvent(rt::MouseEvent::MOUSE_DOWN, listener_);
-  listener_ = 0;
-}
+void NameInput::detach() { placeholder_.detach(); }
 
 std::string NameInput::typed() const { return text_ ? text_->text() : std::string(); }
 

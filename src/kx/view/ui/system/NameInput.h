@@ -1,10 +1,11 @@
 #pragma once
 // A name input of the creation screens: at most 8 characters, showing the placeholder until
-// pressed; the typed name is checked locally before anything is sent.
+// pressed or typed into; the typed name is checked locally before anything is sent.
 
-#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "kx/base/ui/Placeholder.h"
 
 class UIText;
 
@@ -12,7 +13,7 @@ class NameInput {
  public:
   static constexpr int MAX_CHARS = 8;
 
-  // Makes the input editable with the placeholder and listens for the press that empties it.
+  // Makes the input editable with the placeholder, which a press or typing empties.
   void attach(std::shared_ptr<UIText> text);
   // Stops listening to the input.
   void detach();
@@ -23,5 +24,5 @@ class NameInput {
 
  private:
   std::shared_ptr<UIText> text_;
-  std::uint64_t listener_ = 0;
+  Placeholder placeholder_;
 };
