@@ -121,8 +121,8 @@ std::string Standin::serverList() const {
   std::string base = baseUrl();
   std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<serverlist>\n";
   auto entry = [&](const char* tag, const char* id, const char* name, const std::string& file) {
-    x += std::string("  <") + tag + "><id>" + id + "</id><name>" + name + "</name><config>" + base + "/serverlist/" +
-         file + "</config></" + tag + ">\n";
+    x += std::string("  <") + tag + "><id>" + id + "</id><name>" + name + "</name><config>" + base +
+         options_.serverFiles + file + "</config></" + tag + ">\n";
   };
   entry("server", "1", "香港一区", "server1.xml");
   entry("server", "2", "香港二区", "server2.xml");

@@ -34,6 +34,9 @@ namespace standin {
 struct Options {
   std::string clientVersion = "1.0.0";  // `version` of the server list
   std::string stateFile;                // where the player state lives; empty: in memory only
+  // The folder of the server files that the list's `config` addresses name; a folder not
+  // served here makes every server file download fail.
+  std::string serverFiles = "/serverlist/";
 };
 
 class Standin {

@@ -24,6 +24,7 @@
 #include "kx/view/layer/MsgLayerMediator.h"
 #include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/UIShowTip.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -103,6 +104,14 @@ class Runner {
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
       client_.host().type(w[2]);
+    } else if (name == "clear") {
+      // As a player empties a field: to its end, then Backspace until nothing is left.
+      auto field = textFieldOf(resolve(w[1]));
+      if (!field) throw Failure{w[1] + " is no text field"};
+      client_.stage().setFocus(field.get());
+      client_.host().key(rt::Keyboard::END, 0);
+      for (int i = 0; i < 1000 && !field->text().empty(); ++i) client_.host().key(rt::Keyboard::BACKSPACE, 0);
+      if (!field->text().empty()) throw Failure{w[1] + " cannot be emptied"};
     } else if (name == "enter") {
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
@@ -374,6 +383,7 @@ class Runner {
       for (size_t i = 1; i + 1 < w.size(); ++i) {
         if (w[i] == "version") options.clientVersion = w[i + 1];
         if (w[i] == "list") listPath = w[i + 1];
+        if (w[i] == "files") options.serverFiles = w[i + 1];
       }
       server_ = std::make_unique<standin::Standin>(options);
       if (server_->start(0) <= 0) throw Failure{"the stand-in cannot listen on loopback"};
@@ -390,11 +400,11 @@ class Runner {
         server_->world().setNow(std::stoll(w[++i]));
       } else if (w[i] == "player") {
         player_ = true;
-      } else if ((w[i] == "version" || w[i] == "list") && i + 1 < w.size()) {
+      } else if ((w[i] == "version" || w[i] == "list" || w[i] == "files") && i + 1 < w.size()) {
         // Taken when the stand-in starts, above.
         ++i;
       } else {
-        throw Failure{"standin takes clock SECONDS, version TEXT, list PATH and player, not " + w[i]};
+        throw Failure{"standin takes clock SECONDS, version TEXT, list PATH, files PATH and player, not " + w[i]};
       }
     }
     connect();

@@ -48,8 +48,8 @@ struct Arity {
 // Argument counts of every step, after its name (and after "expect WHAT" for expectations).
 const std::map<std::string, Arity, std::less<>>& steps() {
   static const std::map<std::string, Arity, std::less<>> table = {
-      {"start", {0, 0}},    {"restart", {0, 0}},     {"storage", {2, 2}},     {"standin", {0, 8}},
-      {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},
+      {"start", {0, 0}},    {"restart", {0, 0}},     {"storage", {2, 2}},     {"standin", {0, 10}},
+      {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},       {"clear", {1, 1}},
       {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
       {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
       {"send", {1, 1}},     {"call", {1, 8}},        {"fault", {1, 11}},      {"expire", {0, 0}},
@@ -85,11 +85,11 @@ std::string checkOptions(const Step& s) {
     for (size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "player") continue;
       if ((w[i] == "clock" && i + 1 < w.size() && isNumber(w[i + 1])) ||
-          ((w[i] == "version" || w[i] == "list") && i + 1 < w.size())) {
+          ((w[i] == "version" || w[i] == "list" || w[i] == "files") && i + 1 < w.size())) {
         ++i;
         continue;
       }
-      return "standin takes clock SECONDS, version TEXT, list PATH and player";
+      return "standin takes clock SECONDS, version TEXT, list PATH, files PATH and player";
     }
   } else if (w[0] == "fault") {
     static const char* kinds[] = {"drop", "http500", "truncated", "garbled", "slow", "errno"};
