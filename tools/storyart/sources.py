@@ -205,7 +205,9 @@ def story():
     companion = {"type": "clip", "name": "companion", "visible": False, "children": figure(800, 170, 1.25)}
     return {
         "kxui": 1, "stage": {"width": W, "height": H},
-        "root": {"children": [scene_gate(), scene_stage(), scene_harbour(), companion,
+        # Dark behind the pictures: a faded picture leaves the night, not the screen underneath.
+        "root": {"children": [shape(rect(0, 0, W, H, "#0a0608")), scene_gate(), scene_stage(), scene_harbour(),
+                              companion,
                               {"type": "button", "name": "btnText", "y": H - 190, "up": band, "mouse": False},
                               {"type": "button", "name": "stageClick", "up": hint, "hit": hit}]},
     }
@@ -236,7 +238,7 @@ def head_slot(name, x, y, w=240, h=300):
 
 def create_role():
     kids = backdrop() + [
-        {"type": "use", "art": "panel", "x": 62, "y": 60, "w": 900, "h": 650, "title": "labTip"},
+        {"type": "use", "art": "panel", "x": 62, "y": 30, "w": 900, "h": 690, "title": "labTip"},
     ] + head_slot("imgHead", 130, 160) + [
         {"type": "use", "art": "button", "name": "btnBigLeft", "style": "wood", "x": 120, "y": 490, "w": 120,
          "h": 46, "size": 20, "label": "◀ 上一个"},
@@ -265,7 +267,7 @@ def create_role():
 
 def create_company():
     kids = backdrop() + [
-        {"type": "use", "art": "panel", "x": 62, "y": 60, "w": 900, "h": 650, "title": "labTip"},
+        {"type": "use", "art": "panel", "x": 62, "y": 30, "w": 900, "h": 690, "title": "labTip"},
     ] + head_slot("imgHead", 110, 150, 160, 200) + [
         label("labRole", 300, 150, 150),
         text("txtRole", 440, 150, 220, 36, size=24, color=CREAM, align="left"),
