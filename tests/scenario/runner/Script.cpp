@@ -49,11 +49,11 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>>& steps() {
   static const std::map<std::string, Arity, std::less<>> table = {
       {"start", {0, 0}},    {"restart", {0, 0}},     {"storage", {2, 2}},     {"standin", {0, 10}},
-      {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},       {"clear", {1, 1}},
+      {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},
       {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
       {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
       {"send", {1, 1}},     {"call", {1, 8}},        {"fault", {1, 11}},      {"expire", {0, 0}},
-      {"hold", {0, 0}},     {"next", {0, 1}},
+      {"hold", {0, 0}},     {"next", {0, 1}},        {"clear", {1, 1}},
   };
   return table;
 }
