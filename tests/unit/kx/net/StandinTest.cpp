@@ -85,12 +85,17 @@ TEST_F(StandinTest, AReplySetsTheServerClockBeforeTheResultHandler) {
     server.world().setNow(1800000000);
   }
   signIn();
-  amf->open("Vr_player.get_player_info", {}, [this](const rt::Value& v) {
+  double seenAt = 0;
+  amf->open("Vr_player.get_player_info", {}, [this, &seenAt](const rt::Value& v) {
     EXPECT_TRUE(v.has("company_name")) << "the player record";
-    log.push_back("player at " + std::to_string(static_cast<long long>(AppUtil::severTime.seconds())));
+    seenAt = AppUtil::severTime.seconds();
+    log.push_back("player");
   });
   settle();
-  EXPECT_THAT(log, ElementsAre("cover on", "cover off", "player at 1800000000"));
+  EXPECT_THAT(log, ElementsAre("cover on", "cover off", "player"));
+  // The stand-in's clock runs on in real time from where it was set.
+  EXPECT_GE(seenAt, 1800000000);
+  EXPECT_LE(seenAt, 1800000003);
 }
 
 TEST_F(StandinTest, RefusalsFromTheServer) {
