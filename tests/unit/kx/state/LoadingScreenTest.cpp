@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "kx/base/manage/LoaderManage.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/io/FileReader.h"
+#include "unit/io/TempDir.h"
 #include "unit/kx/state/StateFixture.h"
 
 using namespace statefx;
@@ -21,8 +24,9 @@ TEST(LoadingScreen, OnTheProgramsFilesWaitingForThePlayer) {
   ASSERT_TRUE(m->view()->txt) << "the art came in";
   ASSERT_TRUE(AppUtil::db);
   EXPECT_FALSE(AppUtil::db->actor().empty());
-  // ui, the missing guide file, the archive and the state's own check: four of five.
+  // ui, guide, the archive and the state's own check: four of five.
   EXPECT_EQ(m->view()->txt->text(), "数据加载中： 80%");
+  EXPECT_EQ(AppUtil::getLang("@guide.guide_1_1"), "点击接受按钮");
   EXPECT_EQ(m->view()->loading->currentFrame(), 80);
   EXPECT_DOUBLE_EQ(m->view()->getChildAt(0)->scaleX(), 1.0);
 
@@ -35,6 +39,26 @@ TEST(LoadingScreen, OnTheProgramsFilesWaitingForThePlayer) {
   EXPECT_GT(red(left + width * 40 / 100, y), 0xb0u);
   EXPECT_GT(red(left + width * 78 / 100, y), 0xb0u);
   EXPECT_LT(red(left + width * 82 / 100, y), 0x70u);
+}
+
+// A data tree that lacks the guide file: its failed load still counts, and its texts stay
+// unresolved while the rest of the loading goes on.
+TEST(LoadingScreen, AMissingGuideFileStillCountsItsStep) {
+  TempDir tree;
+  for (const char* file : {"data/res/lang/cn/loading.ui", "data/res/lang/cn/ui.txt", "data/xml/db.zip"}) {
+    std::filesystem::create_directories((tree / file).parent_path());
+    std::filesystem::copy_file(std::string(KX_SOURCE_DIR) + "/" + file, tree / file);
+  }
+  StateFixture fx(true);
+  AppUtil::load = std::make_unique<LoaderManage>(std::make_shared<rt::FileReader>(fx.loop, tree.path().string()));
+  AppUtil::lang->add("ui", sourceFile("data/res/lang/cn/ui.txt"));
+  auto m = fx.startLoading();
+  fx.loop.runUntilIdle();
+  ASSERT_TRUE(m->view()->txt) << "the art came in";
+  EXPECT_EQ(m->view()->txt->text(), "数据加载中： 80%");
+  EXPECT_EQ(AppUtil::getLang("@guide.guide_1_1"), "@guide.guide_1_1");
+  ASSERT_TRUE(AppUtil::db);
+  EXPECT_FALSE(AppUtil::db->actor().empty());
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ namespace {
 
 class CommonTexts : public WithCommonTexts {};
 
-TEST_F(CommonTexts, ShippedFileHoldsTheSharedTexts) {
+TEST_F(CommonTexts, ShippedFilesHoldTheSharedAndTheGuideTexts) {
+  AppUtil::lang->add("guide", readSourceFile("data/res/lang/cn/guide.txt"));
   struct Case {
     const char* ref;
     const char* text;
@@ -144,9 +145,22 @@ TEST_F(CommonTexts, ShippedFileHoldsTheSharedTexts) {
       {"@ui.mem_key",
        "香港仔,新界,九龙,铜锣湾,跑马地,中环,石澳,荃湾,屯门,西贡,元朗,大埔,油麻地,弥敦道,旺角,尖沙咀,红磡,电影院,巨星影视公,"
        "人才市场,酒吧"},
+      // The tutorial guide: first and last steps, keys shared by several quests, the end dialog.
+      {"@guide.guide_1_1", "点击接受按钮"},
+      {"@guide.guide_2_3", "选择您要招募的艺人，点击招募"},
+      {"@guide.guide_4_13", "点击确定加速"},
+      {"@guide.guide_4_1", "点击进入编写剧本"},
+      {"@guide.guide_4_10", "点击开始拍摄"},
+      {"@guide.guide_7_2", "点击选择话剧龙套打工"},
+      {"@guide.guide_8_15", "投放成功，点击关闭。"},
+      {"@guide.guideendTip", "亲，你已经脱离新手的幼稚，新手指引已经完毕！！"},
+      {"@guide.guideendbtn1", "知道了"},
+      {"@guide.guideendbtn2", "关闭"},
   };
   for (const auto& c : cases) EXPECT_EQ(AppUtil::getLang(c.ref), c.text) << c.ref;
-  EXPECT_EQ(readSourceFile("data/res/lang/cn/ui.txt").rfind("\xEF\xBB\xBF", 0), 0u);
+  for (const char* file : {"data/res/lang/cn/ui.txt", "data/res/lang/cn/guide.txt"}) {
+    EXPECT_EQ(readSourceFile(file).rfind("\xEF\xBB\xBF", 0), 0u) << file;
+  }
 }
 
 }  // namespace
