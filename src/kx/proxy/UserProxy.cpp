@@ -142,3 +142,7 @@ void UserProxy::reset() {
   hdCdCon = 0;
   gambleCon = 0;
 }
+
+void UserProxy::clearCounters() {
+  for (const Counter& c : kCounters) this->*c.field = 0;
+}

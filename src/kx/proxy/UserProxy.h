@@ -118,7 +118,9 @@ class UserProxy : public rt::Proxy {
   // Empties the owned lists in place and the month's used counters, for a re-login; keeps the
   // records, the bought and award counters, and the process, chat and epic lists.
   void reset();
-
+  // Every counter of the game month to 0, the bought and award ones too: nothing of them
+  // belongs to another player.
+  void clearCounters();
 
  private:
   std::int64_t deviceMs() const;

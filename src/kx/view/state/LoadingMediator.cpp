@@ -133,7 +133,9 @@ void LoadingMediator::playerRhand(const rt::Value& data) {
   auto user = f->retrieveProxyAs<UserProxy>(UserProxy::NAME);
   if (user) {
     // Another sign-in of this run, perhaps with another account: nothing of the last player
-    // may remain, so the records start afresh before the reply fills them.
+    // may remain, so the records start afresh before the reply fills them. The month's bought
+    // quotas stay only for the same player, as a reply may not name them again.
+    if (data.get("player_id").toInt() != user->userVO().player_id) user->clearCounters();
     user->reset();
     user->userVO() = UserVO{};
     user->playerVO = PlayerVO{};

@@ -153,6 +153,8 @@ TEST_F(Loading, AnotherAccountInTheSameRunInheritsNothing) {
   first->triggerList.emplace_back(std::make_shared<FilmVO>());
   first->talkList.push_back(rt::Value("hi"));
   first->filmCon = 3;
+  first->buyFilmCon = 2;
+  first->vip1Con = 1;
   answer(INIT, reply(obj({})));
 
   startLoading();
@@ -170,6 +172,22 @@ TEST_F(Loading, AnotherAccountInTheSameRunInheritsNothing) {
   EXPECT_TRUE(now->triggerList.empty());
   EXPECT_TRUE(now->talkList.empty());
   EXPECT_EQ(now->filmCon, 0);
+  EXPECT_EQ(now->buyFilmCon, 0) << "the first player's bought quotas are not the second's";
+  EXPECT_EQ(now->vip1Con, 0);
+}
+
+TEST_F(Loading, TheSamePlayerSigningInAgainKeepsTheBoughtQuotas) {
+  startLoading();
+  answer(INFO, reply(player(7, "阿明", "明星影業")));
+  loadFail(UI);
+  loadFail(GUIDE);
+  loadFail(DB);
+  user()->buyFilmCon = 2;
+  answer(INIT, reply(obj({})));
+
+  startLoading();
+  answer(INFO, reply(player(7, "阿明", "明星影業")));
+  EXPECT_EQ(user()->buyFilmCon, 2);
 }
 
 TEST_F(Loading, AnArchiveThatCannotBeLoadedLeavesEmptyTablesAndIsTriedAgain) {
