@@ -28,7 +28,9 @@ TEST(LoginCheck, SignInRefusesEmptyPlaceholderAndSpacesOnly) {
 TEST(LoginCheck, RegistrationCountsDoubleByteUnitsAfterRemovingSpaces) {
   const CheckCase cases[] = {
       {"", "abcd", "@ui.reg_tip_name_empty"},
-      {"  ", "abcd", "@ui.reg_tip_name_empty"},
+      {"  ", "abcd", "@ui.reg_tip_name_len"},  // spaces pass as typed, then count nothing
+      {"ab", "   ", "@ui.reg_tip_name_len"},    // the name's length before the password's
+      {"abcd", "   ", "@ui.reg_tip_pass_len"},
       {"请输入", "abcd", ""},  // no placeholder in the panel: a name like any other
       {"abcd", "", "@ui.reg_tip_pass_empty"},
       {"ab 12", "abcd", ""},  // the space goes first: length 4

@@ -4,6 +4,7 @@
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
+#include "runtime/display/KeyboardEvent.h"
 
 namespace {
 
@@ -213,6 +214,38 @@ TEST_F(SignIn, RegistrationChecksThenRegistersAndSignsIn) {
   account->sent[1].handlers.onResult(accountReply(0));
   EXPECT_FALSE(login->uiReg->content()->parent());
   EXPECT_EQ(gateway("http://h/gateway/game")->sent.at(0).target, "Vr_platform.kx_login");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignIn, EnterDuringASignInStartsNoSecondOne) {
+  serve();
+  start();
+  chooseServer();
+  login->txtName->setText("boss");
+  login->txtPass->setText("secret");
+  auto enter = [this] {
+    rt::KeyboardEvent e(rt::KeyboardEvent::KEY_DOWN, 13);
+    login->txtName->content()->dispatchEvent(e);
+  };
+  auto* account = gateway(Edition::AMF_URL);
+  enter();
+  enter();  // the cover is up, but keys still reach the field
+  account->sent.at(0).handlers.onResult(accountReply(0));
+  enter();
+  EXPECT_EQ(account->sent.size(), 1u);
+  auto* game = gateway("http://h/gateway/game");
+  ASSERT_EQ(game->sent.size(), 1u);
+  game->sent[0].handlers.onResult(gameReply(2));  // refused: the next Enter tries again
+
+  enter();
+  ASSERT_EQ(account->sent.size(), 2u);
+  account->sent[1].handlers.onResult(accountReply(0));
+  ASSERT_EQ(game->sent.size(), 2u);
+  game->sent[1].handlers.onResult(gameReply(0));
+  EXPECT_EQ(announced->states.size(), 1u);
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ std::string LoginCheck::signIn(std::string_view name, std::string_view pass, std
   return {};
 }
 
+// The panel sends nothing its length checks refuse, so a value of spaces only passes the
+// emptiness test here and is refused by its length once the spaces are gone.
 std::string LoginCheck::registration(std::string_view name, std::string_view pass) {
+  if (name.empty()) return "@ui.reg_tip_name_empty";
+  if (pass.empty()) return "@ui.reg_tip_pass_empty";
   const std::string n = removeSpaces(name);
   const std::string p = removeSpaces(pass);
-  if (n.empty()) return "@ui.reg_tip_name_empty";
-  if (p.empty()) return "@ui.reg_tip_pass_empty";
   const auto nl = ansiLength(n);
   if (nl < MIN_LENGTH || nl > MAX_LENGTH) return "@ui.reg_tip_name_len";
   const auto pl = ansiLength(p);

@@ -17,6 +17,6 @@ struct LoginCheck {
 
   // Sign-in: a name that is empty, the placeholder, or spaces only; then the password.
   static std::string signIn(std::string_view name, std::string_view pass, std::string_view placeholder);
-  // Registration: emptiness (spaces only counts as empty), then the lengths without spaces.
+  // Registration: emptiness of the typed texts, then the lengths without spaces.
   static std::string registration(std::string_view name, std::string_view pass);
 };

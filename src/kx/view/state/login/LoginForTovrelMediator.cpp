@@ -110,6 +110,8 @@ void LoginForTovrelMediator::xmlRhand(const std::string& text) {
 }
 
 void LoginForTovrelMediator::login() {
+  // The cover keeps a second press off btnLogin, but not a second Enter: one attempt at a time.
+  if (signingIn_) return;
   const std::string name = txtName->text();
   const std::string pass = txtPass->text();
   const std::string refusal = LoginCheck::signIn(name, pass, AppUtil::getLang("@ui.please_input"));
@@ -125,13 +127,17 @@ void LoginForTovrelMediator::login() {
   const std::string n = LoginCheck::removeSpaces(name);
   const std::string p = LoginCheck::removeSpaces(pass);
   remember(n, p);
+  signingIn_ = true;
   std::weak_ptr<bool> alive = alive_;
   callAmf(
       "Nemi_member.login", {rt::Value(n), rt::Value(p)},
       [this, alive](const rt::Value& data) {
         if (!alive.expired()) loginRhand1(data);
       },
-      [](const rt::Value&) { AppUtil::showMsg("@ui.login_error"); });
+      [this, alive](const rt::Value&) {
+        if (!alive.expired()) signingIn_ = false;
+        AppUtil::showMsg("@ui.login_error");
+      });
 }
 
 void LoginForTovrelMediator::reg(const std::string& name, const std::string& pass) {
@@ -169,15 +175,20 @@ void LoginForTovrelMediator::callAmf(std::string method, std::vector<rt::Value> 
 
 void LoginForTovrelMediator::loginRhand1(const rt::Value& data) {
   if (!AppUtil::AMF) {
+    signingIn_ = false;
     AppUtil::showMsg("@ui.net_error");
     return;
   }
+  std::weak_ptr<bool> alive = alive_;
   AppUtil::AMF->open(
       "Vr_platform.kx_login", {data.get("account"), data.get("session"), rt::Value(serverID)},
       [](const rt::Value&) {
         AppUtil::send(Notis::STATE_CHANGE, rt::Any(std::static_pointer_cast<rt::Mediator>(std::make_shared<LoadingMediator>())));
       },
-      [](const rt::Value&) { AppUtil::showMsg("@ui.net_error"); });
+      [this, alive](const rt::Value&) {
+        if (!alive.expired()) signingIn_ = false;
+        AppUtil::showMsg("@ui.net_error");
+      });
 }
 
 void LoginForTovrelMediator::openServerList() {

@@ -66,6 +66,7 @@ class LoginForTovrelMediator : public rt::Mediator {
 
   std::shared_ptr<KXLoader> art_;
   rt::ListenerId keyListener_ = 0;
+  bool signingIn_ = false;  // from the account call until the game sign-in fails
   Placeholder namePlaceholder_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
