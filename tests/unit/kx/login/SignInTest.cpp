@@ -99,6 +99,28 @@ TEST_F(SignIn, WithoutAServerBothButtonsOpenTheList) {
   EXPECT_EQ(downloads.size(), 2u);  // a panel without a list downloads again
 }
 
+TEST_F(SignIn, AListThatOffersNoServerCountsAsNoList) {
+  const char* lists[] = {
+      "<html><body>Welcome to the hotel network</body></html>",
+      "<?xml version=\"1.0\"?><serverlist><account>test</account><version>1.0</version></serverlist>",
+      "",
+  };
+  for (const char* list : lists) {
+    served[LIST] = list;
+    start();
+    announced->dialogs.clear();
+    click(login->btnServer);
+    settle();
+    EXPECT_EQ(announced->dialogs, std::vector<std::string>{"@ui.net_error"}) << list;
+    EXPECT_FALSE(login->uiServer->content()->parent()) << "the panel has no close button: " << list;
+    EXPECT_TRUE(std::static_pointer_cast<rt::DisplayObjectContainer>(login->ui)->mouseChildren());
+    downloads.clear();
+    click(login->btnServer);
+    EXPECT_EQ(downloads, std::vector<std::string>{LIST}) << "the next press downloads again";
+    settle();
+  }
+}
+
 TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   serve();
   start();

@@ -41,16 +41,24 @@ void UIServerList::load() {
         if (alive.expired()) return;
         loading_ = false;
         AppUtil::send(Notis::DATA_LOADING, false);
-        AppUtil::showMsg("@ui.net_error");
-        close();
+        failed();
       });
   file->start();
 }
 
 void UIServerList::listIn(const std::string& text) {
-  entries_ = ServerVO::parseList(text, accountName_);
+  auto entries = ServerVO::parseList(text, accountName_);
+  // The panel has no close button of its own: a list that offers nothing (a page that is not
+  // the list, say) would hold the sign-in behind it for good. It counts as no list.
+  if (entries.empty()) return failed();
+  entries_ = std::move(entries);
   loaded_ = true;
   setViewComponent(getViewComponent());
+}
+
+void UIServerList::failed() {
+  AppUtil::showMsg("@ui.net_error");
+  close();
 }
 
 void UIServerList::choose(int slot) {

@@ -27,6 +27,7 @@ class UIServerList : public KXMediator {
 
  private:
   void listIn(const std::string& text);
+  void failed();  // the network message; the panel closes without a list
   void choose(int slot);
 
   std::string listAddress_;
