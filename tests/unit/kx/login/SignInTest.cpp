@@ -1,10 +1,9 @@
-#include "unit/kx/login/SignInFixture.h"
-
 #include "kx/base/Edition.h"
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "unit/kx/login/SignInFixture.h"
 
 namespace {
 
@@ -25,7 +24,8 @@ class SignIn : public SignInFixture {
     settle();
     ASSERT_TRUE(login->uiServer);
     ASSERT_FALSE(login->uiServer->entries().empty());
-    auto slot = std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item1");
+    auto slot =
+        std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item1");
     ASSERT_TRUE(slot && slot->visible());
     rt::MouseEvent e(rt::MouseEvent::CLICK, true, 0, 0);
     slot->dispatchEvent(e);
@@ -73,7 +73,6 @@ TEST_F(SignIn, StartShowsPlaceholderOrTheRememberedValues) {
   EXPECT_EQ(login->txtName->text(), "boss");
   EXPECT_EQ(login->txtPass->text(), "secret");
 }
-
 
 TEST_F(SignIn, TypingIntoTheFocusedNameFieldReplacesThePlaceholder) {
   start();
@@ -167,6 +166,25 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   EXPECT_EQ(login->serverID, "7");
 }
 
+TEST_F(SignIn, TheListKeepsTheNameItWasMadeWith) {
+  serve();
+  served[LIST].insert(served[LIST].find("<account>"),
+                      "<debug><id>99</id><name>测试服</name><config>http://h/s7.xml</config></debug>");
+  start();
+  login->txtName->setText("boss");
+  chooseServer();
+  ASSERT_EQ(login->uiServer->entries().size(), 1u);
+  login->txtName->setText("debug");  // the list's account text, typed after the list came
+  click(login->btnServer);
+  settle();
+  EXPECT_TRUE(login->uiServer->content()->parent());
+  EXPECT_EQ(downloads, (std::vector<std::string>{LIST, "http://h/s7.xml"})) << "no second list download";
+  EXPECT_EQ(login->uiServer->entries().size(), 1u);
+  auto slot2 =
+      std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item2");
+  EXPECT_FALSE(slot2->visible());
+}
+
 TEST_F(SignIn, RefusalsOfTheServices) {
   serve();
   start();
@@ -177,7 +195,7 @@ TEST_F(SignIn, RefusalsOfTheServices) {
   auto* account = gateway(Edition::AMF_URL);
   account->sent[0].handlers.onResult(accountReply(1, "密码错误"));
   EXPECT_EQ(announced->dialogs.back(), "@ui.login_error");  // not the service's own text
-  EXPECT_EQ(storage->getText("user_name"), "boss");          // the typed values stay stored
+  EXPECT_EQ(storage->getText("user_name"), "boss");         // the typed values stay stored
 
   click(login->btnLogin);
   account->sent[1].handlers.onResult(accountReply(0));
