@@ -88,7 +88,7 @@ void TextField::setText(std::string text) {
   html_ = false;
   htmlSource_.clear();
   parsed_ = {};
-  caret_ = std::min<int>(caret_, static_cast<int>(utf8::length(text_)));
+  placeCaretAfterNewText();
   changed();
 }
 
@@ -107,8 +107,15 @@ void TextField::setHtmlText(std::string html) {
   parsed_ = HtmlText::parse(htmlSource_, format_);
   text_ = parsed_.text;
   html_ = true;
-  caret_ = std::min<int>(caret_, static_cast<int>(utf8::length(text_)));
+  placeCaretAfterNewText();
   changed();
+}
+
+void TextField::placeCaretAfterNewText() {
+  // Text put in by code while the player is typing (a remembered name, say) is followed by
+  // what they type next, as when they focused a field that already held it.
+  int length = static_cast<int>(utf8::length(text_));
+  caret_ = focused_ ? length : std::min(caret_, length);
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {

@@ -92,6 +92,7 @@ class TextField : public InteractiveObject {
   void updateScroll() const;
   void applyAutoSize();
   void editText(std::string text, int caret);
+  void placeCaretAfterNewText();
   std::string shownText(std::size_t& caretByte) const;
 
   std::string text_;

@@ -86,6 +86,20 @@ TEST(TextField, EditingKeysChangeEventsAndNewlines) {
   EXPECT_EQ(typed, "ab\ncd\n");
 }
 
+TEST(TextField, TextSetWhileFocusedIsFollowedByWhatIsTyped) {
+  auto stage = std::make_shared<rt::Stage>(300, 300);
+  auto t = inputField();
+  t->setFocused(false);
+  stage->addChild(t);
+  stage->setFocus(t.get());
+  t->setText("张小明");
+  stage->textInput("a");
+  EXPECT_EQ(t->text(), "张小明a");
+  t->setHtmlText("<b>xy</b>");
+  stage->textInput("z");
+  EXPECT_EQ(t->text(), "xyz");
+}
+
 TEST(TextField, CancelledTextInputInsertsNothing) {
   auto t = inputField();
   t->addEventListener(rt::TextEvent::TEXT_INPUT, [](rt::Event& e) { e.preventDefault(); });
