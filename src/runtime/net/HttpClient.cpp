@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <tuple>
 
 namespace rt {
 
@@ -118,7 +119,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
 
 bool HttpClient::cancel(RequestId id) {
   auto it = transfers_.find(id);
-  if (it == transfers_.end()) return false;
+  if (it == transfers_.end()) return due_.erase(id) > 0;
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
   transfers_.erase(it);
   return true;
@@ -155,7 +156,7 @@ void HttpClient::process() {
     transfers_.erase(it);
   }
   // Responses are built and the curl handles freed before any callback runs.
-  std::vector<std::pair<Callback, HttpResponse>> calls;
+  std::vector<std::tuple<RequestId, Callback, HttpResponse>> calls;
   for (auto& [t, code] : finished) {
     HttpResponse r;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
@@ -170,11 +171,13 @@ void HttpClient::process() {
       r.error = HttpResponse::Error::Http;
       r.message = "HTTP " + std::to_string(r.status);
     }
-    calls.emplace_back(std::move(t->done), std::move(r));
+    due_.insert(t->id);
+    calls.emplace_back(t->id, std::move(t->done), std::move(r));
     t.reset();
   }
   std::weak_ptr<bool> alive = alive_;
-  for (auto& [done, r] : calls) {
+  for (auto& [id, done, r] : calls) {
+    if (!due_.erase(id)) continue;  // cancelled by an earlier callback
     if (done) done(r);
     if (alive.expired()) return;
   }

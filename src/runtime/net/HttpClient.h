@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +54,8 @@ class HttpClient final : public LoopSource {
   HttpClient& operator=(const HttpClient&) = delete;
 
   RequestId send(HttpRequest request, Callback done);
-  // Drops the request; its callback is not called. Returns whether it was running.
+  // Drops the request; its callback is not called, even when it has already finished and
+  // waits for its turn. Returns whether there was one to drop.
   bool cancel(RequestId id);
   std::size_t active() const { return transfers_.size(); }
 
@@ -70,6 +72,8 @@ class HttpClient final : public LoopSource {
   void* multi_;
   void* share_;
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
+  // Finished requests whose callbacks this turn has still to run; cancelling one drops it.
+  std::set<RequestId> due_;
   RequestId nextId_ = 1;
   std::shared_ptr<bool> alive_;
 };

@@ -78,5 +78,22 @@ TEST_F(HttpClientTest, CancelledAndDestroyedRequestsNeverCallBack) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(HttpClientTest, ARequestCancelledByAnotherCallbackOfTheSameTurnStaysQuiet) {
+  // Both fail at once, so they end in one turn of the loop; the first drops the second, as a
+  // connection torn down from a handler drops its other requests.
+  HttpRequest req;
+  req.url = "gopher://127.0.0.1/";
+  std::vector<std::string> log;
+  HttpClient::RequestId second = 0;
+  http.send(req, [&](const HttpResponse&) {
+    log.push_back("first");
+    log.push_back(http.cancel(second) ? "cancelled" : "not running");
+  });
+  second = http.send(req, [&](const HttpResponse&) { log.push_back("second"); });
+  runUntil([&] { return !log.empty() && http.active() == 0; });
+  loop.runUntilIdle();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "cancelled"}));
+}
+
 }  // namespace
 }  // namespace rt
