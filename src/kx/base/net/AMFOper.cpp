@@ -10,6 +10,9 @@ namespace {
 // A result the caller would not want on its own: the whole reply goes instead.
 bool emptyData(const rt::Value& v) { return !v.toBool(); }
 
+// By numeric value, so that "0" succeeds and a fraction or a garbled number is no success.
+bool succeeded(const rt::Value& errNo) { return errNo.isNone() || errNo.toNumber() == 0; }
+
 }  // namespace
 
 AMFOper::AMFOper(const AMFConnect& connection, std::string method, std::vector<rt::Value> args, Handler rhand,
@@ -39,8 +42,8 @@ void AMFOper::reply(const rt::Value& r) {
     return;
   }
   rt::Value errNo = r.get("errno");
-  if (errNo.toInt() != 0) {
-    if (errNo.toInt() == 3) AppUtil::send(Notis::LOGIN_AGIN);
+  if (!succeeded(errNo)) {
+    if (errNo.toNumber() == 3) AppUtil::send(Notis::LOGIN_AGIN);
     showMessage(errNo, r.get("errmsg"));
     if (fhand_) fhand_(r.get("data"));
     fail();

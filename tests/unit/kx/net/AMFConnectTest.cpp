@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/net/AMFOper.h"
 #include "kx/util/TweenUtil.h"
@@ -98,6 +100,31 @@ TEST_F(AMFConnectTest, RefusalsShowTheServerMessageAndCallTheFailureHandler) {
     reply(0, obj({{"errno", c.errNo}, {"errmsg", c.errmsg}, {"data", 9}, {"cmd", obj({})}, {"time", 1700000000}}));
     EXPECT_EQ(log, c.expected) << c.name;
     EXPECT_FALSE(AppUtil::severTime.isSet()) << c.name << ": a refusal's time is ignored";
+  }
+}
+
+TEST_F(AMFConnectTest, ErrorNumbersCountByTheirNumericValue) {
+  struct Case {
+    const char* name;
+    rt::Value errNo;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"null", rt::Value::null(), {"cover off", "rhand 9"}},
+      {"text zero", "0", {"cover off", "rhand 9"}},
+      {"double zero", 0.0, {"cover off", "rhand 9"}},
+      {"text three", "3", {"cover off", "login_agin", "msg 失效", "fhand 9"}},
+      {"fraction", 0.5, {"cover off", "msg 失效", "fhand 9"}},
+      {"near three", 3.5, {"cover off", "msg 失效", "fhand 9"}},
+      {"not a number", "err", {"cover off", "msg 失效", "fhand 9"}},
+      {"NaN", std::nan(""), {"cover off", "msg 失效", "fhand 9"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    sent.clear();
+    amf->open("Vr_a.b", {}, note("rhand"), note("fhand"), false);
+    reply(0, obj({{"errno", c.errNo}, {"errmsg", "失效"}, {"data", 9}}));
+    EXPECT_EQ(log, c.expected) << c.name;
   }
 }
 
