@@ -168,8 +168,15 @@ void Amf3Writer::writeObject(const Object& o) {
   out_.u8(0x0A);
   if (writeReference(&o)) return;
   const ExternalRegistry::Writer* external = o.className.empty() ? nullptr : externals_.writer(o.className);
+  auto isSealed = [&](const std::string& k) {
+    return std::find(o.sealedNames.begin(), o.sealedNames.end(), k) != o.sealedNames.end();
+  };
+  auto sendsDynamic = [&](const std::string& k) { return !k.empty() && (o.sealedNames.empty() || !isSealed(k)); };
+  // Members that code added to a sealed object go as dynamic ones rather than being lost.
+  const bool dynamic = o.dynamic || std::any_of(o.dynamicMembers.begin(), o.dynamicMembers.end(),
+                                                [&](const auto& m) { return sendsDynamic(m.first); });
   // The traits' identity: class, kind and sealed names.
-  char kind = external ? 'e' : o.dynamic ? 'd' : 's';
+  char kind = external ? 'e' : dynamic ? 'd' : 's';
   auto byClass = traits_.find(o.className);
   if (byClass == traits_.end()) byClass = traits_.emplace(o.className, std::vector<TraitsEntry>{}).first;
   const TraitsEntry* known = nullptr;
@@ -182,7 +189,7 @@ void Amf3Writer::writeObject(const Object& o) {
     if (external) {
       writeU29(0x07);
     } else {
-      writeU29(static_cast<std::uint32_t>(o.sealedNames.size()) << 4 | (o.dynamic ? 0x08 : 0) | 0x03);
+      writeU29(static_cast<std::uint32_t>(o.sealedNames.size()) << 4 | (dynamic ? 0x08 : 0) | 0x03);
     }
     writeString(o.className);
     if (!external)
@@ -196,12 +203,9 @@ void Amf3Writer::writeObject(const Object& o) {
     const Value* m = i < o.sealedValues.size() ? &o.sealedValues[i] : o.find(o.sealedNames[i]);
     writeValue(m ? *m : Value());
   }
-  if (!o.dynamic) return;
-  auto isSealed = [&](const std::string& k) {
-    return std::find(o.sealedNames.begin(), o.sealedNames.end(), k) != o.sealedNames.end();
-  };
+  if (!dynamic) return;
   for (const auto& [k, val] : o.dynamicMembers) {
-    if (k.empty() || (!o.sealedNames.empty() && isSealed(k))) continue;
+    if (!sendsDynamic(k)) continue;
     writeString(k);
     writeValue(val);
   }

@@ -422,8 +422,13 @@ bool deepEqual(const Value& a, const Value& b, Seen& seen) {
     case T::Object: {
       Object *x = a.asObject(), *y = b.asObject();
       if (!visit(x, y)) return true;
-      return x->className == y->className && x->dynamic == y->dynamic && x->sealedNames == y->sealedNames &&
-             listEqual(x->sealedValues, y->sealedValues, seen) && membersEqual(x->dynamicMembers, y->dynamicMembers, seen);
+      if (x->className != y->className || x->dynamic != y->dynamic || !(x->sealedNames == y->sealedNames) ||
+          x->sealedCount() != y->sealedCount())
+        return false;
+      // Only values that have a name are members.
+      for (std::size_t i = 0, n = x->sealedCount(); i < n; ++i)
+        if (!deepEqual(x->sealedValues[i], y->sealedValues[i], seen)) return false;
+      return membersEqual(x->dynamicMembers, y->dynamicMembers, seen);
     }
     case T::Bytes: return a.asBytes()->bytes == b.asBytes()->bytes;
     case T::Dict: {

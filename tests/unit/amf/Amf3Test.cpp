@@ -82,6 +82,55 @@ TEST(Amf3, ObjectsOfOneClassShareTraitsButNotChanges) {
   EXPECT_EQ(back->at(2).asObject()->sealedNames, (std::vector<std::string>{"id", "name"}));
 }
 
+TEST(Amf3, ObjectsBuiltByCodeSendEveryMemberTheyShow) {
+  auto sealed = [](std::vector<std::string> names) {
+    Value v = Value::object("kx.Record");
+    v.asObject()->dynamic = false;
+    v.asObject()->sealedNames = std::move(names);
+    return v;
+  };
+  // A member added to a sealed object travels as a dynamic one rather than being dropped.
+  Value added = sealed({"id"});
+  added.set("id", 1);
+  added.set("extra", "x");
+  // Sealed members never given a value travel as undefined, the only way the format has.
+  Value partial = sealed({"id", "name", "level"});
+  partial.set("id", 2);
+  // A sealed name first set as a dynamic member is sent once, in its sealed place.
+  Value late = Value::object("kx.Record");
+  late.set("name", "n");
+  late.set("other", 3);
+  late.asObject()->sealedNames = {"name"};
+
+  AmfResult<Value> back = decodeAmf3(encodeAmf3(Value::array({added, partial, late})));
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(back->at(0).get("id").toInt(), 1);
+  EXPECT_EQ(back->at(0).get("extra").toString(), "x");
+  EXPECT_EQ(back->at(0).asObject()->sealedNames, std::vector<std::string>{"id"});
+  EXPECT_EQ(back->at(1).size(), 3u);
+  EXPECT_EQ(back->at(1).get("id").toInt(), 2);
+  EXPECT_TRUE(back->at(1).has("level"));
+  EXPECT_TRUE(back->at(1).get("level").isUndefined());
+  EXPECT_EQ(back->at(2).size(), 2u);
+  EXPECT_EQ(back->at(2).asObject()->sealedValues, std::vector<Value>{"n"});
+  EXPECT_EQ(back->at(2).get("other").toInt(), 3);
+}
+
+TEST(Amf3, EqualityComparesTheMembersObjectsShow) {
+  auto make = [](std::vector<Value> sealedValues) {
+    Value v = Value::object("kx.Record");
+    v.asObject()->sealedNames = {"id", "name"};
+    v.asObject()->sealedValues = std::move(sealedValues);
+    return v;
+  };
+  // Values past the last sealed name belong to no member.
+  EXPECT_EQ(make({1, "a", 99}), make({1, "a"}));
+  EXPECT_EQ(make({1, "a", 99}), make({1, "a", 98}));
+  // A missing member differs from one that is undefined.
+  EXPECT_NE(make({1}), make({1, Value()}));
+  EXPECT_NE(make({1, "a"}), make({1, "b"}));
+}
+
 TEST(Amf3, CyclesDecodeToOneGraphAndCanBeRefused) {
   Value root = Value::object();
   Value child = Value::object();
