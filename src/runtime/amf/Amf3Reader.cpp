@@ -30,6 +30,9 @@ enum Marker : std::uint8_t {
   kDictionary = 0x11,
 };
 
+constexpr std::size_t kCopyFloor = std::size_t{64} << 20;
+constexpr std::size_t kCopyFactor = 64;
+
 }  // namespace
 
 // Converts to the next value read, so that a member is built from it in place rather than
@@ -56,7 +59,13 @@ Amf3Reader::Amf3Reader(AmfInput& in, const DecodeOptions& options)
     : in_(in),
       options_(options),
       externals_(options.externals ? *options.externals : ExternalRegistry::standard()),
-      reserveBudget_(in.remaining()) {}
+      reserveBudget_(in.remaining()),
+      copyBudget_(kCopyFloor + kCopyFactor * in.remaining()) {}
+
+void Amf3Reader::copying(std::size_t bytes) {
+  if (bytes > copyBudget_) in_.fail("references copy more text than the data allows");
+  copyBudget_ -= bytes;
+}
 
 std::size_t Amf3Reader::allowance(std::size_t count) {
   std::size_t n = std::min(count, reserveBudget_);
@@ -90,6 +99,7 @@ std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
   if (!(header & 1)) {
     std::uint32_t index = header >> 1;
     if (index >= strings_.size()) in_.fail("string reference " + std::to_string(index) + " out of range");
+    copying(strings_[index].size());
     return strings_[index];
   }
   std::uint32_t length = header >> 1;
@@ -113,6 +123,7 @@ Value Amf3Reader::reference(std::uint32_t index) {
     if (!options_.allowCycles) in_.fail("cyclic reference");
     sawCycle_ = true;
   }
+  if (const Xml* x = objects_[index].asXml()) copying(x->text.size());
   return objects_[index];
 }
 

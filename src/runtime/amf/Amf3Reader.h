@@ -79,6 +79,11 @@ class Amf3Reader {
   // than the input has bytes, so a lying count costs at most a small multiple of the input.
   std::size_t reserveBudget_;
   std::size_t allowance(std::size_t count);
+  // Texts and XML are values, so each reference to one copies it: how many bytes references
+  // may still copy, a fixed floor plus a multiple of the input, so that a short stream that
+  // refers to one long text over and over fails instead of exhausting memory.
+  std::size_t copyBudget_;
+  void copying(std::size_t bytes);
   int depth_ = 0;
   bool sawCycle_ = false;
 };

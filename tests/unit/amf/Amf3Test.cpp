@@ -203,6 +203,30 @@ TEST(Amf3, MalformedInputIsAnErrorValue) {
   }
 }
 
+TEST(Amf3, ReferencesMayNotMultiplyTextsWithoutBound) {
+  // A long text sent once and then referenced over and over: every reference is a copy, so a
+  // small stream could otherwise ask for gigabytes.
+  auto repeated = [](std::size_t length, std::uint32_t copies, bool xml) {
+    std::string s = bytes({0x09});
+    std::uint32_t h = copies << 1 | 1;
+    s += bytes({0x80 | static_cast<int>(h >> 14 & 0x7F), 0x80 | static_cast<int>(h >> 7 & 0x7F),
+                static_cast<int>(h & 0x7F), 0x01});
+    std::uint32_t l = static_cast<std::uint32_t>(length) << 1 | 1;
+    s += bytes({xml ? 0x0B : 0x06, 0x80 | static_cast<int>(l >> 22), 0x80 | static_cast<int>(l >> 15 & 0x7F),
+                0x80 | static_cast<int>(l >> 8 & 0x7F), static_cast<int>(l & 0xFF)});
+    s += std::string(length, 'a');
+    for (std::uint32_t i = 1; i < copies; ++i) s += bytes({xml ? 0x0B : 0x06, xml ? 0x02 : 0x00});
+    return s;
+  };
+  for (bool xml : {false, true}) {
+    AmfResult<Value> huge = decodeAmf3(repeated(std::size_t{1} << 20, 20000, xml));
+    EXPECT_FALSE(huge.ok()) << "xml " << xml;
+    AmfResult<Value> fair = decodeAmf3(repeated(1000, 20000, xml));
+    ASSERT_TRUE(fair.ok()) << fair.error();
+    EXPECT_EQ(fair->at(19999).toString(), std::string(1000, 'a'));
+  }
+}
+
 TEST(Amf3, EveryTruncationOfAValidStreamFails) {
   Value record = Value::object("kx.Film");
   record.set("film_sn", 12);
