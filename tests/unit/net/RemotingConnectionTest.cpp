@@ -1,5 +1,10 @@
-#include "runtime/net/RemotingConnection.h"
+#include <httplib.h>
 
+#include <thread>
+
+#include "runtime/amf/Amf3.h"
+#include "runtime/amf/Remoting.h"
+#include "runtime/net/RemotingConnection.h"
 #include "unit/net/NetFixture.h"
 
 namespace rt {
@@ -100,6 +105,28 @@ TEST_F(RemotingTest, ErrorNumbersComeInTheEnvelope) {
   EXPECT_EQ(o.result->get("errno").toInt(), 5);
   EXPECT_EQ(o.result->get("errmsg").toString(), f.errMsg);
   EXPECT_FALSE(o.result->has("cmd"));
+}
+
+TEST_F(RemotingTest, ACyclicReplyIsRefusedAsUndecodable) {
+  // Handlers keep reply graphs; one that refers to itself could never be freed.
+  Value root = Value::object();
+  root.set("self", root);
+  const std::string body = encodeReply("/1", root);
+  releaseGraph(root);
+  httplib::Server gateway;
+  gateway.set_keep_alive_max_count(1);  // closes after its answer, so stopping does not wait
+  gateway.Post("/gateway",
+               [&](const httplib::Request&, httplib::Response& r) { r.set_content(body, "application/x-amf"); });
+  const int port = gateway.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread serving([&] { gateway.listen_after_bind(); });
+  RemotingConnection c(http, "http://127.0.0.1:" + std::to_string(port) + "/gateway");
+  Outcome o = call(c, "Vr_a.b", {});
+  gateway.stop();
+  serving.join();
+  ASSERT_TRUE(o.error);
+  EXPECT_EQ(*o.error, RemotingConnection::ErrorKind::Io);
+  EXPECT_NE(o.message.find("cyclic"), std::string::npos) << o.message;
 }
 
 TEST_F(RemotingTest, ADestroyedConnectionDropsItsCalls) {
