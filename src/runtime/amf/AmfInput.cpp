@@ -38,18 +38,20 @@ std::string_view AmfInput::readBytes(std::size_t n) {
 }
 
 std::string AmfInput::readUtf8(std::size_t n) {
+  std::size_t start = pos_;
   std::string_view raw = readBytes(n);
-  std::string out;
-  appendValidUtf8(out, raw);
-  return out;
+  std::size_t bad = firstInvalidUtf8(raw);
+  if (bad != std::string_view::npos) {
+    pos_ = start + bad;
+    fail("invalid UTF-8 in a text");
+  }
+  return std::string(raw);
 }
 
 namespace {
 
-// Checks the UTF-8 sequence starting at s[i]. Returns its length when valid; otherwise the
-// length of its longest valid start (at least 1) as a negative number, so that one broken
-// sequence becomes one replacement character. Overlong forms, surrogates and code points past
-// U+10FFFF are invalid.
+// Checks the UTF-8 sequence starting at s[i]. Returns its length when valid, otherwise a
+// negative number. Overlong forms, surrogates and code points past U+10FFFF are invalid.
 long sequenceAt(const unsigned char* s, std::size_t i, std::size_t n) {
   unsigned char c = s[i];
   std::size_t len;
@@ -71,25 +73,19 @@ long sequenceAt(const unsigned char* s, std::size_t i, std::size_t n) {
 
 }  // namespace
 
-void appendValidUtf8(std::string& out, std::string_view sv) {
+std::size_t firstInvalidUtf8(std::string_view sv) {
   auto s = reinterpret_cast<const unsigned char*>(sv.data());
-  std::size_t n = sv.size(), i = 0, start = 0;
+  std::size_t n = sv.size(), i = 0;
   while (i < n) {
     if (s[i] < 0x80) {
       ++i;
       continue;
     }
     long len = sequenceAt(s, i, n);
-    if (len > 0) {
-      i += static_cast<std::size_t>(len);
-      continue;
-    }
-    out.append(sv.data() + start, i - start);
-    out += "\xEF\xBF\xBD";
-    i += static_cast<std::size_t>(-len);
-    start = i;
+    if (len < 0) return i;
+    i += static_cast<std::size_t>(len);
   }
-  out.append(sv.data() + start, n - start);
+  return std::string_view::npos;
 }
 
 }  // namespace rt

@@ -40,8 +40,7 @@ class AmfInput {
   }
   // Raw bytes; the view stays valid as long as the underlying data.
   std::string_view readBytes(std::size_t n);
-  // UTF-8 text of n bytes. Invalid sequences become U+FFFD: servers cut multi-byte texts
-  // mid-character often enough that refusing the whole reply would be worse.
+  // UTF-8 text of n bytes; a text that is not valid UTF-8 fails the whole value.
   std::string readUtf8(std::size_t n);
   // Throws unless `count` items of at least `minBytes` each can still follow, so that a huge
   // count from the wire fails at once instead of after a long loop.
@@ -58,7 +57,7 @@ class AmfInput {
   std::size_t pos_ = 0;
 };
 
-// Appends `s` to `out`, replacing each invalid UTF-8 sequence by U+FFFD.
-void appendValidUtf8(std::string& out, std::string_view s);
+// The offset of the first byte of `s` that does not start a valid UTF-8 sequence, or npos.
+std::size_t firstInvalidUtf8(std::string_view s);
 
 }  // namespace rt

@@ -151,21 +151,27 @@ TEST(Amf3, CyclesDecodeToOneGraphAndCanBeRefused) {
   EXPECT_NE(refused.error().find("cyclic"), std::string::npos) << refused.error();
 }
 
-TEST(Amf3, InvalidUtf8BecomesReplacementCharacters) {
+TEST(Amf3, TextsMustBeValidUtf8) {
   struct Case {
-    std::string in, out;
+    std::string in;
+    bool valid;
   };
-  for (const Case& c : {Case{"ok", "ok"}, Case{"\xe4\xb8\xad", "\xe4\xb8\xad"},
-                        Case{"a\xe4\xb8", "a\xef\xbf\xbd"},                // cut mid-character
-                        Case{"\xe4\xb8x", "\xef\xbf\xbdx"},                // one replacement per broken start
-                        Case{"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},      // overlong
-                        Case{"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
-                        Case{"\xff", "\xef\xbf\xbd"}, Case{"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"}}) {
+  for (const Case& c : {Case{"ok", true}, Case{"\xe4\xb8\xad", true}, Case{"\xf0\x9f\x98\x80", true},
+                        Case{"a\xe4\xb8", false},      // cut mid-character
+                        Case{"\xe4\xb8x", false},      // a broken start
+                        Case{"\xc0\xaf", false},       // overlong
+                        Case{"\xed\xa0\x80", false},  // surrogate
+                        Case{"\xf4\x90\x80\x80", false},  // past U+10FFFF
+                        Case{"\xff", false}}) {
     std::string enc = bytes({0x06, static_cast<int>(c.in.size() * 2 + 1)}) + c.in;
     AmfResult<Value> v = decodeAmf3(enc);
-    ASSERT_TRUE(v.ok()) << v.error();
-    EXPECT_EQ(v->toString(), c.out);
+    EXPECT_EQ(v.ok(), c.valid) << c.in;
+    if (c.valid) EXPECT_EQ(v->toString(), c.in);
+    else EXPECT_NE(v.error().find("invalid UTF-8"), std::string::npos) << v.error();
   }
+  // XML is text too.
+  std::string xml = bytes({0x0B, 0x05}) + "a\xff";
+  EXPECT_FALSE(decodeAmf3(xml).ok());
 }
 
 TEST(Amf3, MalformedInputIsAnErrorValue) {
