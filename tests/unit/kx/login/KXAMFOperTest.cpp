@@ -49,7 +49,7 @@ class AccountEnvelope : public ::testing::Test {
         [this](const rt::Value& d) { results.push_back("ok:" + d.get("account").toString()); },
         [this](const rt::Value& m) { results.push_back("fail:" + m.toString()); }));
   }
-  static rt::Value reply(int errNo, const std::string& errMsg) {
+  static rt::Value reply(rt::Value errNo, const std::string& errMsg) {
     auto data = rt::Value::object();
     data.set("account", "acc1");
     data.set("session", "s1");
@@ -76,6 +76,11 @@ TEST_F(AccountEnvelope, RepliesGiveDataOrTheServiceMessageAndNothingElse) {
       {reply(1, "密码错误"), "fail:密码错误"},
       {reply(3, "session"), "fail:session"},  // no re-login on this connection
       {rt::Value("Fatal error"), "fail:"},  // a bare text is a refusal
+      // Only the number 0 is success, not what a cut to an integer makes 0.
+      {reply("0", ""), "ok:acc1"},
+      {reply(0.5, "half"), "fail:half"},
+      {reply("abc", "text"), "fail:text"},
+      {reply(rt::Value::null(), "none"), "fail:none"},
   };
   for (const auto& c : cases) {
     sent.clear();

@@ -11,7 +11,8 @@ void KXAMFOper::sending() { AppUtil::send(Notis::DATA_LOADING, true); }
 
 void KXAMFOper::reply(const rt::Value& r) {
   AppUtil::send(Notis::DATA_LOADING, false);
-  if (r.isMap() && !r.get("errno").isNone() && r.get("errno").toInt() == 0) {
+  rt::Value errNo = r.isMap() ? r.get("errno") : rt::Value();
+  if (!errNo.isNone() && errNo.toNumber() == 0) {
     if (rhand_) rhand_(r.get("data"));
     done();
     return;
