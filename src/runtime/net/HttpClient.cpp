@@ -19,8 +19,19 @@ void globalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Collected {
+  std::string body;
+  std::size_t limit = 0;
+  bool tooLong = false;
+};
+
 std::size_t collect(char* data, std::size_t size, std::size_t n, void* user) {
-  static_cast<std::string*>(user)->append(data, size * n);
+  auto* c = static_cast<Collected*>(user);
+  if (size * n > c->limit - c->body.size()) {
+    c->tooLong = true;
+    return 0;  // curl ends the exchange with a write error
+  }
+  c->body.append(data, size * n);
   return size * n;
 }
 
@@ -50,7 +61,7 @@ struct HttpClient::Transfer {
   Callback done;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
-  std::string body;
+  Collected received;
   std::string contentType;
   char errorText[CURL_ERROR_SIZE] = {};
 
@@ -86,7 +97,8 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
   curl_easy_setopt(e, CURLOPT_URL, t->request.url.c_str());
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  t->received.limit = t->request.maxBodyBytes;
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
@@ -163,8 +175,12 @@ void HttpClient::process() {
     char* type = nullptr;
     curl_easy_getinfo(t->easy, CURLINFO_CONTENT_TYPE, &type);
     if (type) r.contentType = type;
-    r.body = std::move(t->body);
-    if (code != CURLE_OK) {
+    r.body = std::move(t->received.body);
+    if (t->received.tooLong) {
+      r.error = HttpResponse::Error::Io;
+      r.message = "answer longer than " + std::to_string(t->request.maxBodyBytes) + " bytes";
+      r.body.clear();
+    } else if (code != CURLE_OK) {
       r.error = classify(code);
       r.message = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
     } else if (r.status >= 400) {

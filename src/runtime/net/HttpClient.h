@@ -24,6 +24,9 @@ struct HttpRequest {
   std::string contentType;  // POST only
   std::vector<std::pair<std::string, std::string>> headers;
   std::int64_t timeoutMs = 30000;  // the whole exchange; 0: none
+  // A longer answer (after decompression) breaks the exchange off, as an Io error, so that a
+  // broken or hostile server cannot fill the memory.
+  std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 
 struct HttpResponse {

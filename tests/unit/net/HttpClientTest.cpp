@@ -22,6 +22,19 @@ TEST_F(HttpClientTest, GetsAFileFromTheLoopNeverInsideSend) {
   EXPECT_NE(got->contentType.find("text/xml"), std::string::npos);
 }
 
+TEST_F(HttpClientTest, AnAnswerPastTheLimitIsBrokenOff) {
+  std::optional<HttpResponse> got;
+  HttpRequest req;
+  req.url = server.serverListUrl();
+  req.maxBodyBytes = 16;
+  http.send(req, [&](const HttpResponse& r) { got = r; });
+  runUntil([&] { return got.has_value(); });
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->error, HttpResponse::Error::Io);
+  EXPECT_EQ(got->message, "answer longer than 16 bytes");
+  EXPECT_TRUE(got->body.empty());
+}
+
 TEST_F(HttpClientTest, FailuresAreTold) {
   struct Case {
     const char* name;
