@@ -20,7 +20,7 @@ rt::Value field(const std::string& name, int serial, std::size_t i) {
   if (ends("_sn")) return rt::Value(20000 + serial);
   if (ends("name")) return rt::Value("影星" + std::to_string(serial) + "号");
   if (name == "growth") return rt::Value(1.25 + serial * 0.001);
-  return rt::Value(static_cast<int>((serial * 7 + i) % 1000));
+  return rt::Value(static_cast<int>((static_cast<std::size_t>(serial) * 7 + i) % 1000));
 }
 
 rt::Value record(const char* className, const std::vector<std::string>& fields, int serial) {

@@ -35,8 +35,9 @@ struct Screen {
     // 40 rows: a background, an icon, a badge, a text field and a glowing button each.
     for (int i = 0; i < 40; ++i) {
       auto row = std::make_shared<rt::Sprite>();
-      row->setX(40 + (i % 2) * 480);
-      row->setY(40 + (i / 2) * 35);
+      const int column = i % 2, line = i / 2;
+      row->setX(40 + column * 480);
+      row->setY(40 + line * 35);
       auto bg = std::make_shared<rt::Shape>();
       rt::Gradient g;
       g.x1 = 460;

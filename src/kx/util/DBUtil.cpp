@@ -96,13 +96,14 @@ const std::map<std::string_view, DBUtil::DBClass>& DBUtil::DB() {
 
 std::unique_ptr<DBUtil> DBUtil::fromRaw(std::map<std::string, rt::Value, std::less<>> tables, Log log) {
   std::unique_ptr<DBUtil> db(new DBUtil(log ? std::move(log) : Log(&AppUtil::log)));
-  for (auto& [name, value] : tables) {
+  for (auto& entry : tables) {
+    const std::string& name = entry.first;
     if (!DB().contains(name)) continue;
-    if (!value.isMap()) {
+    if (!entry.second.isMap()) {
       db->fault("db: table " + name + " is not a map; it reads as empty");
       continue;
     }
-    db->raw_.insert_or_assign(name, std::move(value));
+    db->raw_.insert_or_assign(name, std::move(entry.second));
   }
   return db;
 }

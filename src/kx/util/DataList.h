@@ -21,7 +21,7 @@ class DataList {
   DataList(std::shared_ptr<std::vector<T>> list)  // NOLINT(google-explicit-constructor)
       : size_([list] { return list ? list->size() : 0; }), at_([list](std::size_t i) { return toAny((*list)[i]); }) {}
   // A dynamic array; arrays are shared by reference, so this is the caller's list too.
-  DataList(rt::Value array)  // NOLINT(google-explicit-constructor)
+  DataList(const rt::Value& array)  // NOLINT(google-explicit-constructor)
       : size_([array] { return array.isArray() || array.isVector() ? array.size() : 0; }),
         at_([array](std::size_t i) { return rt::Any(array.at(i)); }) {}
 

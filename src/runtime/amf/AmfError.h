@@ -18,11 +18,7 @@ template <class T>
 class AmfResult {
  public:
   AmfResult(T value) : value_(std::move(value)) {}
-  static AmfResult failure(std::string error) {
-    AmfResult r;
-    r.error_ = std::move(error);
-    return r;
-  }
+  static AmfResult failure(std::string error) { return AmfResult(Failed{}, std::move(error)); }
 
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
@@ -35,7 +31,8 @@ class AmfResult {
   const T* operator->() const { return &*value_; }
 
  private:
-  AmfResult() = default;
+  struct Failed {};
+  AmfResult(Failed, std::string error) : error_(std::move(error)) {}
   std::optional<T> value_;
   std::string error_;
 };

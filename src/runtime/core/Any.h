@@ -24,12 +24,15 @@ class Any {
   Any() = default;
   Any(Value v) : value_(std::move(v)) {}
   // Anything a Value can be made from (numbers, texts, booleans, Value pointers), but not
-  // raw pointers, which would silently turn into booleans.
+  // raw pointers, which would silently turn into booleans. The constraint leaves Any itself to
+  // the copy and move constructors.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <class T>
   requires(std::is_constructible_v<Value, T> && !std::is_same_v<std::decay_t<T>, Value> &&
            !std::is_same_v<std::decay_t<T>, Any> &&
            (!std::is_pointer_v<std::decay_t<T>> || std::is_same_v<std::decay_t<T>, const char*>)) Any(T&& v)
       : value_(std::forward<T>(v)) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
   template <class T>
   requires(!std::is_constructible_v<Value, std::shared_ptr<T>>) Any(std::shared_ptr<T> object)
       : object_(std::const_pointer_cast<std::remove_const_t<T>>(std::move(object))),

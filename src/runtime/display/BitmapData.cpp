@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace rt {
@@ -33,7 +34,7 @@ BitmapData::BitmapData(int width, int height, std::uint32_t argb)
   int stride = cairo_image_surface_get_stride(surface_.get());
   std::uint32_t px = premultiply(argb);
   for (int y = 0; y < height_ && data; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < width_; ++x) row[x] = px;
   }
   cairo_surface_mark_dirty(surface_.get());
@@ -59,8 +60,9 @@ std::shared_ptr<BitmapData> BitmapData::fromBytes(std::span<const std::uint8_t> 
   int stride = cairo_image_surface_get_stride(surface.get());
   SDL_LockSurface(argb.get());
   for (int y = 0; y < argb->h; ++y) {
-    auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    auto* row = reinterpret_cast<std::uint32_t*>(dst + y * stride);
+    auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < argb->w; ++x) row[x] = premultiply(src[x]);
   }
   SDL_UnlockSurface(argb.get());
@@ -73,7 +75,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
   cairo_surface_flush(surface_.get());
   auto* data = cairo_image_surface_get_data(surface_.get());
   int stride = cairo_image_surface_get_stride(surface_.get());
-  std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+  std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
   std::uint32_t a = p >> 24;
   if (a == 0) return 0;
   if (a == 255) return p;

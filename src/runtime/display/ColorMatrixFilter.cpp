@@ -1,6 +1,7 @@
 #include "runtime/display/ColorMatrixFilter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace rt {
@@ -12,7 +13,7 @@ void ColorMatrixFilter::apply(cairo_surface_t* image, double /*scale*/) const {
   int stride = cairo_image_surface_get_stride(image);
   const auto& m = m_;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       std::uint32_t p = row[x];
       double a = p >> 24;
@@ -25,8 +26,9 @@ void ColorMatrixFilter::apply(cairo_surface_t* image, double /*scale*/) const {
       double nb = clamp(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
       double na = clamp(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
       double f = na / 255.0;
-      row[x] = (static_cast<std::uint32_t>(na + 0.5) << 24) | (static_cast<std::uint32_t>(nr * f + 0.5) << 16) |
-               (static_cast<std::uint32_t>(ng * f + 0.5) << 8) | static_cast<std::uint32_t>(nb * f + 0.5);
+      // Channels are clamped to [0, 255], where adding a half and truncating rounds to nearest.
+      auto byte = [](double v) { return static_cast<std::uint32_t>(v + 0.5); };  // NOLINT(bugprone-incorrect-roundings)
+      row[x] = (byte(na) << 24) | (byte(nr * f) << 16) | (byte(ng * f) << 8) | byte(nb * f);
     }
   }
   cairo_surface_mark_dirty(image);

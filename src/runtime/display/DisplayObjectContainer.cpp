@@ -30,7 +30,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   return child;
 }
 
-void DisplayObjectContainer::insertChild(DisplayObjectPtr child, int index, bool notify) {
+void DisplayObjectContainer::insertChild(const DisplayObjectPtr& child, int index, bool notify) {
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->attach(this, this);

@@ -65,7 +65,7 @@ class DisplayObjectContainer : public InteractiveObject {
  protected:
   PointerHit hitLocal(Point local) override;
   // For clips, which swap their children by frame without telling anyone outside.
-  void insertChild(DisplayObjectPtr child, int index, bool notify);
+  void insertChild(const DisplayObjectPtr& child, int index, bool notify);
   DisplayObjectPtr takeChild(int index, bool notify);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace rt {
@@ -40,7 +41,7 @@ void GlowFilter::apply(cairo_surface_t* image, double scale) const {
   int stride = cairo_image_surface_get_stride(image);
   std::vector<float> src(static_cast<std::size_t>(w) * h), glow(src.size());
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) src[y * w + x] = static_cast<float>(row[x] >> 24) / 255.0f;
   }
   for (std::size_t i = 0; i < src.size(); ++i) glow[i] = o_.inner ? 1.0f - src[i] : src[i];
@@ -53,7 +54,7 @@ void GlowFilter::apply(cairo_surface_t* image, double scale) const {
   float cr = static_cast<float>((o_.color >> 16) & 0xff), cg = static_cast<float>((o_.color >> 8) & 0xff),
         cb = static_cast<float>(o_.color & 0xff);
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       float s = src[y * w + x];
       float g = std::min(1.0f, glow[y * w + x] * static_cast<float>(o_.strength)) * static_cast<float>(o_.alpha);
@@ -76,6 +77,8 @@ void GlowFilter::apply(cairo_surface_t* image, double scale) const {
         ng = pg + cg * ga;
         nb = pb + cb * ga;
       }
+      // Clamped first, so adding a half and truncating rounds to nearest.
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings)
       auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
       std::uint32_t a8 = q(na);
       row[x] = (a8 << 24) | (std::min(q(nr), a8) << 16) | (std::min(q(ng), a8) << 8) | std::min(q(nb), a8);

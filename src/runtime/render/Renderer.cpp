@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "runtime/display/BitmapFilter.h"
@@ -248,7 +249,7 @@ std::uint32_t Renderer::pixel(int x, int y) const {
   if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   auto* data = cairo_image_surface_get_data(image_.get());
   int stride = cairo_image_surface_get_stride(image_.get());
-  std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+  std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
   std::uint32_t a = p >> 24;
   if (a == 0) return 0;
   if (a == 255) return p;

@@ -41,7 +41,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(std::span<const std::uint8_t> bytes
     zip_error_fini(&zerr);
     return nullptr;  // the source is still ours and freed here
   }
-  source.release();  // the archive owns it now
+  static_cast<void>(source.release());  // the archive owns it now
   zip_error_fini(&zerr);
   return std::unique_ptr<ZipArchive>(new ZipArchive(z));
 }

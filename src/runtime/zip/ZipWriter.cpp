@@ -53,7 +53,7 @@ bool ZipWriter::finish(std::vector<std::uint8_t>& out, std::string* error) const
     zip_file_set_mtime(archive.get(), static_cast<zip_uint64_t>(index), kEntryTime, 0);
   }
   if (zip_close(archive.get()) != 0) return fail(error, zip_strerror(archive.get()));
-  archive.release();  // closed
+  static_cast<void>(archive.release());  // closed
   zip_stat_t st;
   if (zip_source_stat(target.get(), &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return fail(error, "no archive size");
   if (zip_source_open(target.get()) != 0) return fail(error, "cannot read the archive back");

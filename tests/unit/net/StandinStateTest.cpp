@@ -73,6 +73,8 @@ TEST_F(StandinState, DamagedFileIsSetAsideAndAFreshStateStarts) {
       good.substr(0, good.size() / 2),  // cut short
       R"({"format":2,"server_start":1,"accounts":[],"players":[]})",
       R"({"format":1,"server_start":1,"accounts":[{"id":"1"}],"players":[]})",
+      // One case, split over two lines.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       R"({"format":1,"server_start":1,"accounts":[],"players":[{"player_id":1,"account":"1","server_id":"1",)"
       R"("login_session":"","record":[],"quests":[]}]})",
   };

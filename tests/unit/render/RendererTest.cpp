@@ -23,9 +23,9 @@ std::shared_ptr<rt::Shape> rect(std::uint32_t color, double x, double y, double 
 }
 
 std::uint32_t rgb(std::uint32_t argb) { return argb & 0xffffff; }
-int red(std::uint32_t p) { return (p >> 16) & 0xff; }
-int green(std::uint32_t p) { return (p >> 8) & 0xff; }
-int blue(std::uint32_t p) { return p & 0xff; }
+int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
+int green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
+int blue(std::uint32_t p) { return static_cast<int>(p & 0xff); }
 
 // A small screen: Chinese text, a greyed panel, a glowing button, a masked picture and a
 // half-transparent veil, on white.

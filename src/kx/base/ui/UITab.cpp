@@ -8,7 +8,8 @@ void UITab::click() {
     }
   }
   setSelected(true);
-  UIButton::click();
+  // A tab selects rather than flips, so the check box's own click is passed over.
+  UIButton::click();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void UITab::onRemove() {

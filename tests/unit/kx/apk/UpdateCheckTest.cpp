@@ -44,9 +44,10 @@ class UpdateCheck : public ::testing::Test {
       requested.push_back(url);
       auto it = served.find(url);
       if (it == served.end())
-        pending.push_back([onFail] { onFail("404"); });
+        pending.push_back([onFail = std::move(onFail)] { onFail("404"); });
       else
-        pending.push_back([onBytes, text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
+        pending.push_back(
+            [onBytes = std::move(onBytes), text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
     });
   }
   void TearDown() override {

@@ -80,9 +80,9 @@ TEST_F(GameTables, PlacesAndBuildings) {
   for (const auto& [id, c] : db_->city()) cities.insert(id);
   for (const auto& [id, s] : db_->street()) {
     EXPECT_TRUE(cities.contains(s.city_id)) << id;
-    const auto has = [&](int type) {
+    const auto has = [&, street = id](int type) {
       return !where(db_->street_building(), [&](const StreetBuildingDB& b) {
-                return b.street_id == id && b.street_building_type == type;
+                return b.street_id == street && b.street_building_type == type;
               }).empty();
     };
     EXPECT_TRUE(has(1)) << "cinema in " << s.street_name;

@@ -23,6 +23,7 @@ std::string list(const std::string& account, int servers = 2) {
 
 std::vector<std::string> ids(const std::vector<ServerVO>& v) {
   std::vector<std::string> out;
+  out.reserve(v.size());
   for (const auto& s : v) out.push_back(s.id + (s.isDebug ? "*" : ""));
   return out;
 }

@@ -107,9 +107,9 @@ class SignInFixture : public ::testing::Test {
       downloads.push_back(url);
       auto it = served.find(url);
       if (it == served.end())
-        loop.post([onFail] { onFail("404"); });
+        loop.post([onFail = std::move(onFail)] { onFail("404"); });
       else
-        loop.post([onBytes, text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
+        loop.post([onBytes = std::move(onBytes), text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
     });
     stage->addChild(root);
   }

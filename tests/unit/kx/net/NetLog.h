@@ -65,7 +65,7 @@ class Fixture : public testing::Test {
 
   // A result or failure handler that writes what it got.
   AMFConnect::Handler note(std::string what) {
-    return [this, what](const rt::Value& v) { log.push_back(what + " " + describe(v)); };
+    return [this, what = std::move(what)](const rt::Value& v) { log.push_back(what + " " + describe(v)); };
   }
   static std::string describe(const rt::Value& v) {
     if (v.isMap() && v.has("errno")) return "reply";

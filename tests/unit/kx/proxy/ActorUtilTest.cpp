@@ -18,7 +18,7 @@ TEST(ActorUtil, StaminaRegeneratesAPointPerTenMinutesUpToItsMaximum) {
     std::int64_t afterMs;
     int stamina;
   } cases[] = {
-      {80, 0, 80},          {80, 25 * kMinute, 82}, {80, 6 * 60 * kMinute, 110},  {80, 10 * kMinute - 1, 80},
+      {80, 0, 80},          {80, 25 * kMinute, 82}, {80, kMinute * 60 * 6, 110},  {80, 10 * kMinute - 1, 80},
       {120, 0, 110},        {-30, 0, 0},            {-30, 20 * kMinute, 0},      {5, -60 * kMinute, 0},
   };
   for (const auto& c : cases) {

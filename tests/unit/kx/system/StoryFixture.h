@@ -110,7 +110,7 @@ class StoryFixture : public ::testing::Test {
   }
 
   void tables() {
-    auto rows = [](std::vector<rt::Value> list, const char* key) {
+    auto rows = [](const std::vector<rt::Value>& list, const char* key) {
       rt::Value map = rt::Value::object();
       for (auto& r : list) map.set(r.get(key).toString(), r);
       return map;
