@@ -462,7 +462,7 @@ class Runner {
     std::vector<rt::Value> args;
     for (size_t i = 2; i < w.size(); ++i)
       args.push_back(isWholeNumber(w[i]) ? rt::Value(static_cast<double>(std::stoll(w[i]))) : rt::Value(w[i]));
-    std::string method = w[1];
+    const std::string& method = w[1];
     AppUtil::AMF->open(
         method, std::move(args),
         [this, method](const rt::Value&) {
