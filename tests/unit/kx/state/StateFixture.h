@@ -14,7 +14,6 @@
 #include "kx/base/KXFacade.h"
 #include "kx/base/manage/LoaderManage.h"
 #include "kx/base/net/AMFConnect.h"
-#include "kx/base/net/AMFTransport.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
@@ -30,6 +29,7 @@
 #include "runtime/kit/Tweens.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Mediator.h"
+#include "unit/kx/net/FakeTransport.h"
 #include "unit/kx/ui/FakeLoader.h"
 
 namespace statefx {
@@ -49,22 +49,6 @@ inline std::string sourceFile(const std::string& relative) {
   std::ifstream in(std::string(KX_SOURCE_DIR) + "/" + relative, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-class FakeTransport : public AMFTransport {
- public:
-  struct Call {
-    std::string target;
-    std::vector<rt::Value> args;
-    Handlers handlers;
-  };
-  explicit FakeTransport(std::vector<Call>& calls) : calls_(calls) {}
-  void call(const std::string& target, const std::vector<rt::Value>& args, Handlers handlers) override {
-    calls_.push_back({target, args, std::move(handlers)});
-  }
-
- private:
-  std::vector<Call>& calls_;
-};
 
 // Hears what the states send.
 class Spy : public rt::Mediator {
@@ -91,7 +75,7 @@ struct StateFixture {
   std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768);
   std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
   FakeLoader* loader = nullptr;
-  std::vector<FakeTransport::Call> calls;
+  std::vector<FakeTransport::Sent> calls;
   std::shared_ptr<Spy> spy = std::make_shared<Spy>();
 
   // With `realFiles` resources come from the source tree's data/ folder, as in the program.
@@ -122,8 +106,8 @@ struct StateFixture {
   std::shared_ptr<UserProxy> user() const { return AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME); }
 
   // The calls of that method so far, in order.
-  std::vector<FakeTransport::Call*> callsOf(const std::string& method) {
-    std::vector<FakeTransport::Call*> out;
+  std::vector<FakeTransport::Sent*> callsOf(const std::string& method) {
+    std::vector<FakeTransport::Sent*> out;
     for (auto& c : calls)
       if (c.target == method) out.push_back(&c);
     return out;

@@ -84,7 +84,7 @@ TEST_F(CreateRole, RefusedNamesSendNothing) {
     s->btnOK->testClick();
     if (c.sent) {
       ASSERT_EQ(calls.size(), 1u) << c.name;
-      EXPECT_EQ(calls[0].method, "Vr_player.create_role");
+      EXPECT_EQ(calls[0].target, "Vr_player.create_role");
       EXPECT_EQ(calls[0].args, (std::vector<rt::Value>{c.name, 2, 2}));
       EXPECT_TRUE(recorder->heard.empty()) << c.name;
     } else {
@@ -101,7 +101,7 @@ TEST_F(CreateRole, RandomNameThenCreationOpensPartTwo) {
   EXPECT_EQ(s->txtRole->text(), "") << "a press on the placeholder empties the input";
   s->btnAuto->testClick();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].method, "Vr_player.random_name");
+  EXPECT_EQ(calls[0].target, "Vr_player.random_name");
   EXPECT_EQ(calls[0].args, std::vector<rt::Value>{1});
   reply("陈家明");
   EXPECT_EQ(s->txtRole->text(), "陈家明");
@@ -170,13 +170,13 @@ TEST_F(CreateCompany, RefusesShortNamesAndCreatesWithTheChosenCity) {
 
   s->btnAuto->testClick();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].method, "Vr_player.random_company");
+  EXPECT_EQ(calls[0].target, "Vr_player.random_company");
   EXPECT_TRUE(calls[0].args.empty());
   reply("星光影业");
   EXPECT_EQ(s->txtComp->text(), "星光影业");
   s->btnCreate->testClick();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[1].method, "Vr_player.create_company");
+  EXPECT_EQ(calls[1].target, "Vr_player.create_company");
   EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"星光影业", 2}));
   reply(rt::Value());
   EXPECT_EQ(recorder->heard, (Heard{"UI_HIDE:create_company", "InitPlayerListCommand:true"}));

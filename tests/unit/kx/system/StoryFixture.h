@@ -30,6 +30,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/uipkg/Builder.h"
+#include "unit/kx/net/FakeTransport.h"
 
 inline std::string readSource(const std::string& path) {
   std::ifstream in(std::string(KX_SOURCE_DIR) + "/" + path, std::ios::binary);
@@ -53,23 +54,6 @@ class Recorder : public rt::Mediator {
       heard.push_back(n.getName() + ":" + n.getBody().value().toString());
   }
   std::vector<std::string> heard;
-};
-
-// Keeps every call until the test answers it.
-class FakeTransport : public AMFTransport {
- public:
-  struct Call {
-    std::string method;
-    std::vector<rt::Value> args;
-    Handlers handlers;
-  };
-  explicit FakeTransport(std::vector<Call>& calls) : calls_(calls) {}
-  void call(const std::string& target, const std::vector<rt::Value>& args, Handlers handlers) override {
-    calls_.push_back({target, args, std::move(handlers)});
-  }
-
- private:
-  std::vector<Call>& calls_;
 };
 
 class StoryFixture : public ::testing::Test {
@@ -205,6 +189,6 @@ class StoryFixture : public ::testing::Test {
 
   FakeLoader* loader = nullptr;
   std::shared_ptr<Recorder> recorder;
-  std::vector<FakeTransport::Call> calls;
+  std::vector<FakeTransport::Sent> calls;
   std::size_t answered = 0;
 };
