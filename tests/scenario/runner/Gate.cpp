@@ -41,8 +41,8 @@ Gate::Ticket Gate::find(std::string_view match) const {
   return it == held_.end() ? nullptr : *it;
 }
 
-void Gate::release(Ticket ticket) {
-  // By value: the caller's reference may be the queue's own element.
+// By value: the caller's reference may be the queue's own element.
+void Gate::release(Ticket ticket) {  // NOLINT(performance-unnecessary-value-param)
   auto it = std::find(held_.begin(), held_.end(), ticket);
   if (it == held_.end()) return;
   held_.erase(it);

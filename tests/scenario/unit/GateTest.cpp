@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/Gate.h"
@@ -10,7 +11,7 @@ namespace {
 class GateTest : public testing::Test {
  protected:
   rt::EventLoop::Task note(std::string what) {
-    return [this, what] { done.push_back(what); };
+    return [this, what = std::move(what)] { done.push_back(what); };
   }
   rt::ManualClock clock;
   rt::EventLoop loop{clock};
