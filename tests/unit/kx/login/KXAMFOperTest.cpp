@@ -54,7 +54,7 @@ class AccountEnvelope : public ::testing::Test {
     data.set("account", "acc1");
     data.set("session", "s1");
     auto r = rt::Value::object();
-    r.set("errno", errNo);
+    r.set("errno", std::move(errNo));
     r.set("errmsg", errMsg);
     r.set("data", data);
     return r;
