@@ -1,6 +1,8 @@
 #include "amfdump/JsonDump.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace amfdump {
 
@@ -17,6 +19,8 @@ std::string child(const std::string& path, const char* step, const std::string& 
 
 class Dumper {
  public:
+  explicit Dumper(const ObjectHook& hook) : hook_(hook) {}
+
   Json value(const rt::Value& v, const std::string& path) {
     using T = rt::Value::Type;
     const void* id = v.isArray() ? static_cast<const void*>(v.asArray())
@@ -53,6 +57,13 @@ class Dumper {
       }
       case T::Object: {
         const rt::Object& o = *v.asObject();
+        if (hook_) {
+          if (std::optional<Json> known =
+                  hook_(o, path, [this](const rt::Value& x, const std::string& p) { return value(x, p); })) {
+            out = std::move(*known);
+            break;
+          }
+        }
         Json members = Json::object();
         o.forEach([&](const std::string& k, const rt::Value& x) { members[k] = value(x, child(path, "members", k)); });
         Json sealed = Json::array();
@@ -76,6 +87,8 @@ class Dumper {
         Json items = Json::array();
         for (std::size_t i = 0; i < vec.items.size(); ++i) {
           if (vec.kind == rt::Vector::Kind::Object) items.push_back(value(vec.items[i], child(path, "items", std::to_string(i))));
+          else if (vec.items[i].isInt())
+            items.push_back(vec.items[i].toInt());
           else items.push_back(number(vec.items[i].toNumber()));
         }
         out = {{"t", kinds[static_cast<int>(vec.kind)]}, {"fixed", vec.fixed}, {"type", vec.typeName}, {"items", items}};
@@ -95,11 +108,12 @@ class Dumper {
     return d;
   }
 
+  const ObjectHook& hook_;
   std::map<const void*, std::string> open_;
 };
 
-Json body(const rt::Value& v, rt::BodyForm form, const std::string& path) {
-  Dumper d;
+Json body(const rt::Value& v, rt::BodyForm form, const std::string& path, const ObjectHook& hook) {
+  Dumper d(hook);
   if (form == rt::BodyForm::Amf3) return {{"t", "avmplus"}, {"v", d.value(v, path + "/v")}};
   if (form == rt::BodyForm::Amf3Items) {
     Json dense = Json::array();
@@ -113,18 +127,19 @@ Json body(const rt::Value& v, rt::BodyForm form, const std::string& path) {
 
 }  // namespace
 
-Json valueJson(const rt::Value& v) { return Dumper().value(v, ""); }
+Json valueJson(const rt::Value& v, const ObjectHook& hook) { return Dumper(hook).value(v, ""); }
 
-Json packetJson(const rt::Packet& p) {
+Json packetJson(const rt::Packet& p, const ObjectHook& hook) {
   Json headers = Json::array(), messages = Json::array();
   for (const auto& h : p.headers)
-    headers.push_back({{"name", h.name}, {"must_understand", h.mustUnderstand}, {"value", body(h.value, h.form, "")}});
+    headers.push_back(
+        {{"name", h.name}, {"must_understand", h.mustUnderstand}, {"value", body(h.value, h.form, "", hook)}});
   for (std::size_t i = 0; i < p.messages.size(); ++i) {
     const auto& m = p.messages[i];
     messages.push_back({{"target", m.target},
                         {"response", m.response},
                         {"length", m.length},
-                        {"body", body(m.body, m.form, "/messages/" + std::to_string(i) + "/body")}});
+                        {"body", body(m.body, m.form, "/messages/" + std::to_string(i) + "/body", hook)}});
   }
   return {{"t", "packet"}, {"version", p.version}, {"headers", headers}, {"messages", messages}};
 }

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
+#include "amfdump/JsonDump.h"
 #include "runtime/amf/Amf0.h"
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Packet.h"
@@ -33,13 +35,6 @@ std::string readFile(const std::string& path) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
-}
-
-std::string hex(const std::vector<std::uint8_t>& b) {
-  static const char* digits = "0123456789abcdef";
-  std::string s;
-  for (auto c : b) s += {digits[c >> 4], digits[c & 15]};
-  return s;
 }
 
 std::vector<std::uint8_t> unhex(const std::string& s) {
@@ -111,118 +106,22 @@ const ExternalRegistry& testRegistry() {
   return r;
 }
 
-// --- Value to the corpus notation -------------------------------------------------------
+// --- Value to the corpus notation: the dump tool's, with the bodies of the test classes ------
 
-Json toJson(const Value& v, const std::string& path, std::map<const void*, std::string>& open);
-
-Json listJson(const std::vector<Value>& items, const std::string& path, std::map<const void*, std::string>& open) {
-  Json out = Json::array();
-  for (std::size_t i = 0; i < items.size(); ++i) out.push_back(toJson(items[i], path + "/" + std::to_string(i), open));
-  return out;
-}
-
-Json number(const Value& v) { return v.isInt() ? Json(v.toInt()) : Json(v.toNumber()); }
-
-Json toJson(const Value& v, const std::string& path, std::map<const void*, std::string>& open) {
-  using T = Value::Type;
-  const void* id = v.isArray() ? static_cast<const void*>(v.asArray())
-                   : v.isObject() ? static_cast<const void*>(v.asObject())
-                   : v.isDict()   ? static_cast<const void*>(v.asDict())
-                   : v.isVector() ? static_cast<const void*>(v.asVector())
-                                  : nullptr;
-  if (id && open.count(id)) return Json{{"t", "ref"}, {"to", open[id]}};
-  if (id) open[id] = path;
-  Json out;
-  switch (v.type()) {
-    case T::Undefined: out = {{"t", "undefined"}}; break;
-    case T::Null: out = {{"t", "null"}}; break;
-    case T::Bool: out = {{"t", "bool"}, {"v", v.toBool()}}; break;
-    case T::Int: out = {{"t", "int"}, {"v", v.toInt()}}; break;
-    case T::Double: out = {{"t", "double"}, {"v", v.toNumber()}}; break;
-    case T::String: out = {{"t", "string"}, {"v", *v.asString()}}; break;
-    case T::Date: out = {{"t", "date"}, {"ms", v.asDate()->ms}}; break;
-    case T::Xml: out = {{"t", "xml"}, {"doc", v.asXml()->document}, {"v", v.asXml()->text}}; break;
-    case T::Bytes: out = {{"t", "bytes"}, {"hex", hex(v.asBytes()->bytes)}}; break;
-    case T::Array: {
-      const Array& a = *v.asArray();
-      Json assoc = Json::object();
-      for (const auto& [k, x] : a.assoc) assoc[k] = toJson(x, path + "/assoc/" + k, open);
-      out = {{"t", "array"}, {"dense", listJson(a.dense, path + "/dense", open)}, {"assoc", assoc}};
-      break;
-    }
-    case T::Object: {
-      const Object& o = *v.asObject();
-      if (testRegistry().writer(o.className)) {
-        Json body = Json::array();
-        const auto& items = o.find("body")->asArray()->dense;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-          const Object* r = items[i].asObject();
-          if (r && r->className == "#u8") body.push_back({{"t", "u8"}, {"v", r->find("v")->toInt()}});
-          else if (r && r->className == "#f64") body.push_back({{"t", "f64"}, {"v", r->find("v")->toNumber()}});
-          else body.push_back(toJson(items[i], path + "/body/" + std::to_string(i), open));
-        }
-        out = {{"t", "externalizable"}, {"class", o.className}, {"body", body}};
-        break;
-      }
-      Json members = Json::object();
-      o.forEach([&](const std::string& k, const Value& x) { members[k] = toJson(x, path + "/members/" + k, open); });
-      out = {{"t", "object"},
-             {"class", o.className},
-             {"dynamic", o.dynamic},
-             {"sealed", o.sealedNames.names()},
-             {"members", members}};
-      break;
-    }
-    case T::Dict: {
-      Json entries = Json::array();
-      const auto& e = v.asDict()->entries;
-      for (std::size_t i = 0; i < e.size(); ++i) {
-        std::string p = path + "/entries/" + std::to_string(i);
-        entries.push_back(Json::array({toJson(e[i].first, p + "/0", open), toJson(e[i].second, p + "/1", open)}));
-      }
-      out = {{"t", "dict"}, {"weak", v.asDict()->weakKeys}, {"entries", entries}};
-      break;
-    }
-    case T::Vector: {
-      const Vector& vec = *v.asVector();
-      static const char* kinds[] = {"vector-int", "vector-uint", "vector-double", "vector-object"};
-      Json items = Json::array();
-      if (vec.kind == Vector::Kind::Object) items = listJson(vec.items, path + "/items", open);
-      else
-        for (const Value& x : vec.items) items.push_back(number(x));
-      out = {{"t", kinds[static_cast<int>(vec.kind)]}, {"fixed", vec.fixed}, {"type", vec.typeName}, {"items", items}};
-      break;
-    }
+std::optional<Json> externalJson(const Object& o, const std::string& path, const amfdump::Render& render) {
+  if (!testRegistry().writer(o.className)) return std::nullopt;
+  Json body = Json::array();
+  const auto& items = o.find("body")->asArray()->dense;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Object* r = items[i].asObject();
+    if (r && r->className == "#u8")
+      body.push_back({{"t", "u8"}, {"v", r->find("v")->toInt()}});
+    else if (r && r->className == "#f64")
+      body.push_back({{"t", "f64"}, {"v", r->find("v")->toNumber()}});
+    else
+      body.push_back(render(items[i], path + "/body/" + std::to_string(i)));
   }
-  if (id) open.erase(id);
-  return out;
-}
-
-Json bodyJson(const Value& v, BodyForm form, const std::string& path) {
-  std::map<const void*, std::string> open;
-  if (form == BodyForm::Amf3) return {{"t", "avmplus"}, {"v", toJson(v, path + "/v", open)}};
-  if (form == BodyForm::Amf3Items) {
-    Json dense = Json::array();
-    const auto& items = v.asArray()->dense;
-    for (std::size_t i = 0; i < items.size(); ++i)
-      dense.push_back({{"t", "avmplus"}, {"v", toJson(items[i], path + "/dense/" + std::to_string(i) + "/v", open)}});
-    return {{"t", "array"}, {"dense", dense}, {"assoc", Json::object()}};
-  }
-  return toJson(v, path, open);
-}
-
-Json packetJson(const Packet& p) {
-  Json headers = Json::array(), messages = Json::array();
-  for (const auto& h : p.headers)
-    headers.push_back({{"name", h.name}, {"must_understand", h.mustUnderstand}, {"value", bodyJson(h.value, h.form, "")}});
-  for (std::size_t i = 0; i < p.messages.size(); ++i) {
-    const auto& m = p.messages[i];
-    messages.push_back({{"target", m.target},
-                        {"response", m.response},
-                        {"length", m.length},
-                        {"body", bodyJson(m.body, m.form, "/messages/" + std::to_string(i) + "/body")}});
-  }
-  return {{"t", "packet"}, {"version", p.version}, {"headers", headers}, {"messages", messages}};
+  return Json{{"t", "externalizable"}, {"class", o.className}, {"body", body}};
 }
 
 // Fields the value model leaves out on purpose: the AMF0 time zone (ignored on reading), the
@@ -409,7 +308,7 @@ TEST_P(VectorCorpus, DecodesSharesAndReencodes) {
   if (encoding == "packet") {
     AmfResult<Packet> p = readPacket(bytes, options);
     ASSERT_TRUE(p.ok()) << p.error();
-    EXPECT_EQ(packetJson(*p), expected);
+    EXPECT_EQ(amfdump::packetJson(*p, externalJson), expected);
     if (exactBytes) {
       EXPECT_EQ(writePacket(*p, &testRegistry()), bytes) << "decoded value re-encoded";
     }
@@ -434,8 +333,7 @@ TEST_P(VectorCorpus, DecodesSharesAndReencodes) {
 
   AmfResult<Value> v = encoding == "amf3" ? decodeAmf3(bytes, options) : decodeAmf0(bytes, options);
   ASSERT_TRUE(v.ok()) << v.error();
-  std::map<const void*, std::string> open;
-  EXPECT_EQ(toJson(*v, "", open), expected);
+  EXPECT_EQ(amfdump::valueJson(*v, externalJson), expected);
   if (e.contains("same")) {
     for (const auto& pair : e["same"]) {
       EXPECT_TRUE(resolve(*v, pair[0]).same(resolve(*v, pair[1]))) << pair.dump();
