@@ -63,10 +63,11 @@ std::string button(const std::string& name, int x, int y) {
 std::string screenPackage() {
   std::string c = R"({"type":"shape","draw":[{"rect":[0,0,1000,740],"radius":16,"fill":"#3a170e"}]},)";
   for (int i = 0; i < 10; ++i) c += button("btn" + std::to_string(i), 10 + i * 98, 10);
-  for (int i = 1; i <= 40; ++i) c += button("itemsType" + std::to_string(i), 10 + (i - 1) % 10 * 98, 50 + (i - 1) / 10 * 40);
+  for (int i = 1; i <= 40; ++i)
+    c += button("itemsType" + std::to_string(i), 10 + (i - 1) % 10 * 98, 50 + (i - 1) / 10 * 40);
   for (int i = 1; i <= 30; ++i) {
-    c += R"({"type":"sprite","name":"itemsLine)" + std::to_string(i) + R"(","x":)" + std::to_string(10 + (i - 1) % 3 * 330) +
-         R"(,"y":)" + std::to_string(220 + (i - 1) / 3 * 44) +
+    c += R"({"type":"sprite","name":"itemsLine)" + std::to_string(i) + R"(","x":)" +
+         std::to_string(10 + (i - 1) % 3 * 330) + R"(,"y":)" + std::to_string(220 + (i - 1) / 3 * 44) +
          R"(,"children":[{"type":"shape","draw":[{"rect":[0,0,320,40],"fill":"#0d0a09"}]},)" + button("btnOK", 220, 5) +
          R"({"type":"text","name":"txtName","width":200,"height":30,"text":"演员","font":{"size":18}}]},)";
   }

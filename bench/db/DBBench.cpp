@@ -8,9 +8,9 @@
 
 #include "kx/util/DBScramble.h"
 #include "kx/util/DBUtil.h"
+#include "runtime/amf/Amf3.h"
 #include "runtime/zip/ZipArchive.h"
 #include "runtime/zip/ZipWriter.h"
-#include "runtime/amf/Amf3.h"
 
 namespace {
 

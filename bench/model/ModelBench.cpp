@@ -81,10 +81,8 @@ int limits(const UserProxy& p) {
 }
 
 int counts(const UserProxy& p) {
-  return p.makingGoodsCount() + p.makingHightGoodsCount() + static_cast<int>(p.actorList.size() +
-                                                                             p.directorList.size() +
-                                                                             p.scenaristList.size() +
-                                                                             p.searcherList.size());
+  return p.makingGoodsCount() + p.makingHightGoodsCount() +
+         static_cast<int>(p.actorList.size() + p.directorList.size() + p.scenaristList.size() + p.searcherList.size());
 }
 
 int idleStaff(const UserProxy& p) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "kx/base/API.h"
 #include "kx/base/loader/KXFile.h"
 #include "kx/base/manage/LoaderManage.h"
 #include "kx/control/StartupCommand.h"
-#include "kx/base/API.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/Lang.h"
 #include "kx/util/VOUtil.h"
@@ -41,7 +41,8 @@ void BaseGame::commonTextsIn(const std::string& path, const std::string& text) {
   AppUtil::init(std::static_pointer_cast<BaseGame>(shared_from_this()),
                 std::make_unique<LoaderManage>(device_.files, dir), scale);
   AppUtil::lang->add(VOUtil::getLangName(path), text);
-  AppUtil::version = device_.loop ? std::make_unique<VersionUtil>(device_.loop->clock()) : std::make_unique<VersionUtil>();
+  AppUtil::version =
+      device_.loop ? std::make_unique<VersionUtil>(device_.loop->clock()) : std::make_unique<VersionUtil>();
   start();
   if (StartupCommand::reviewsDue) {
     AppUtil::showConfirm("@ui.reviews", [](const rt::Any&) {

@@ -9,8 +9,8 @@
 
 #include "runtime/core/EventLoop.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/io/FileReader.h"
 #include "runtime/io/CredentialStore.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/io/LocalStorage.h"
 
 class BaseGame : public rt::Sprite {
@@ -21,10 +21,10 @@ class BaseGame : public rt::Sprite {
     std::shared_ptr<rt::FileReader> files;  // rooted at the folder that holds the prefix
     std::shared_ptr<rt::LocalStorage> storage;
     std::shared_ptr<rt::CredentialStore> credentials;  // the remembered password
-    int screenWidth = 1024;  // the full screen, in either orientation
+    int screenWidth = 1024;                            // the full screen, in either orientation
     int screenHeight = 768;
     std::function<void(const std::string& url)> openUrl;  // in the device's browser
-    std::function<void()> quit;                            // ends the application
+    std::function<void()> quit;                           // ends the application
     // The packaged common texts cannot be read: the installation is broken.
     std::function<void(const std::string& why)> fail;
   };

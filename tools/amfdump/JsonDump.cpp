@@ -23,7 +23,7 @@ class Dumper {
 
   Json value(const rt::Value& v, const std::string& path) {
     using T = rt::Value::Type;
-    const void* id = v.isArray() ? static_cast<const void*>(v.asArray())
+    const void* id = v.isArray()    ? static_cast<const void*>(v.asArray())
                      : v.isObject() ? static_cast<const void*>(v.asObject())
                      : v.isDict()   ? static_cast<const void*>(v.asDict())
                      : v.isVector() ? static_cast<const void*>(v.asVector())
@@ -32,14 +32,30 @@ class Dumper {
     if (id) open_[id] = path;
     Json out;
     switch (v.type()) {
-      case T::Undefined: out = {{"t", "undefined"}}; break;
-      case T::Null: out = {{"t", "null"}}; break;
-      case T::Bool: out = {{"t", "bool"}, {"v", v.toBool()}}; break;
-      case T::Int: out = {{"t", "int"}, {"v", v.toInt()}}; break;
-      case T::Double: out = {{"t", "double"}, {"v", number(v.toNumber())}}; break;
-      case T::String: out = {{"t", "string"}, {"v", *v.asString()}}; break;
-      case T::Date: out = {{"t", "date"}, {"ms", number(v.asDate()->ms)}}; break;
-      case T::Xml: out = {{"t", "xml"}, {"doc", v.asXml()->document}, {"v", v.asXml()->text}}; break;
+      case T::Undefined:
+        out = {{"t", "undefined"}};
+        break;
+      case T::Null:
+        out = {{"t", "null"}};
+        break;
+      case T::Bool:
+        out = {{"t", "bool"}, {"v", v.toBool()}};
+        break;
+      case T::Int:
+        out = {{"t", "int"}, {"v", v.toInt()}};
+        break;
+      case T::Double:
+        out = {{"t", "double"}, {"v", number(v.toNumber())}};
+        break;
+      case T::String:
+        out = {{"t", "string"}, {"v", *v.asString()}};
+        break;
+      case T::Date:
+        out = {{"t", "date"}, {"ms", number(v.asDate()->ms)}};
+        break;
+      case T::Xml:
+        out = {{"t", "xml"}, {"doc", v.asXml()->document}, {"v", v.asXml()->text}};
+        break;
       case T::Bytes: {
         static const char* digits = "0123456789abcdef";
         std::string hex;
@@ -50,7 +66,8 @@ class Dumper {
       case T::Array: {
         const rt::Array& a = *v.asArray();
         Json dense = Json::array(), assoc = Json::object();
-        for (std::size_t i = 0; i < a.dense.size(); ++i) dense.push_back(value(a.dense[i], child(path, "dense", std::to_string(i))));
+        for (std::size_t i = 0; i < a.dense.size(); ++i)
+          dense.push_back(value(a.dense[i], child(path, "dense", std::to_string(i))));
         for (const auto& [k, x] : a.assoc) assoc[k] = value(x, child(path, "assoc", k));
         out = {{"t", "array"}, {"dense", dense}, {"assoc", assoc}};
         break;
@@ -68,7 +85,8 @@ class Dumper {
         o.forEach([&](const std::string& k, const rt::Value& x) { members[k] = value(x, child(path, "members", k)); });
         Json sealed = Json::array();
         for (const auto& n : o.sealedNames) sealed.push_back(n);
-        out = {{"t", "object"}, {"class", o.className}, {"dynamic", o.dynamic}, {"sealed", sealed}, {"members", members}};
+        out = {
+            {"t", "object"}, {"class", o.className}, {"dynamic", o.dynamic}, {"sealed", sealed}, {"members", members}};
         break;
       }
       case T::Dict: {
@@ -86,12 +104,15 @@ class Dumper {
         static const char* kinds[] = {"vector-int", "vector-uint", "vector-double", "vector-object"};
         Json items = Json::array();
         for (std::size_t i = 0; i < vec.items.size(); ++i) {
-          if (vec.kind == rt::Vector::Kind::Object) items.push_back(value(vec.items[i], child(path, "items", std::to_string(i))));
+          if (vec.kind == rt::Vector::Kind::Object)
+            items.push_back(value(vec.items[i], child(path, "items", std::to_string(i))));
           else if (vec.items[i].isInt())
             items.push_back(vec.items[i].toInt());
-          else items.push_back(number(vec.items[i].toNumber()));
+          else
+            items.push_back(number(vec.items[i].toNumber()));
         }
-        out = {{"t", kinds[static_cast<int>(vec.kind)]}, {"fixed", vec.fixed}, {"type", vec.typeName}, {"items", items}};
+        out = {
+            {"t", kinds[static_cast<int>(vec.kind)]}, {"fixed", vec.fixed}, {"type", vec.typeName}, {"items", items}};
         break;
       }
     }

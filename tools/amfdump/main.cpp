@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
   std::string mode, file;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--amf3" || a == "--amf0" || a == "--packet") mode = a.substr(2);
-    else if (file.empty() && a.rfind("--", 0) != 0) file = a;
+    if (a == "--amf3" || a == "--amf0" || a == "--packet")
+      mode = a.substr(2);
+    else if (file.empty() && a.rfind("--", 0) != 0)
+      file = a;
     else {
       std::cerr << "usage: amfdump [--amf3 | --amf0 | --packet] FILE\n";
       return 2;

@@ -1,10 +1,9 @@
 #include "TablePack.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -18,13 +17,20 @@ namespace {
 using nlohmann::json;
 
 bool cell(const json& v, rt::Value& out) {
-  if (v.is_string()) out = rt::Value(v.get<std::string>());
-  else if (v.is_boolean()) out = rt::Value(v.get<bool>());
-  else if (v.is_number_integer()) out = rt::Value(v.get<std::int64_t>());
-  else if (v.is_number_unsigned()) out = rt::Value(static_cast<double>(v.get<std::uint64_t>()));
-  else if (v.is_number_float()) out = rt::Value(v.get<double>());
-  else if (v.is_null()) out = rt::Value::null();
-  else return false;
+  if (v.is_string())
+    out = rt::Value(v.get<std::string>());
+  else if (v.is_boolean())
+    out = rt::Value(v.get<bool>());
+  else if (v.is_number_integer())
+    out = rt::Value(v.get<std::int64_t>());
+  else if (v.is_number_unsigned())
+    out = rt::Value(static_cast<double>(v.get<std::uint64_t>()));
+  else if (v.is_number_float())
+    out = rt::Value(v.get<double>());
+  else if (v.is_null())
+    out = rt::Value::null();
+  else
+    return false;
   return true;
 }
 

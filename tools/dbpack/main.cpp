@@ -1,11 +1,11 @@
 // dbpack TABLES_DIR OUT_ZIP: packs the table sources into the client's archive. The archive
 // is written beside its final name and renamed into place, so a reader never sees half of it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "TablePack.h"
 

@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> states;
   for (int i = 3; i + 1 < argc; i += 2) {
     std::string opt = argv[i], val = argv[i + 1];
-    if (opt == "--symbol") symbol = val;
-    else if (opt == "--scale") scale = std::stod(val);
+    if (opt == "--symbol")
+      symbol = val;
+    else if (opt == "--scale")
+      scale = std::stod(val);
     else if (opt == "--frame" && val.find('=') != std::string::npos)
       frames.emplace_back(val.substr(0, val.find('=')), std::stoi(val.substr(val.find('=') + 1)));
     else if (opt == "--state" && val.find('=') != std::string::npos)

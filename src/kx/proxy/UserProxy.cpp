@@ -10,15 +10,25 @@ namespace {
 
 struct Counter {
   std::string_view key;
-  int UserProxy::* field;
+  int UserProxy::*field;
 };
 
 constexpr std::array<Counter, 16> kCounters{{
-    {"2", &UserProxy::filmCon},     {"3", &UserProxy::buyFilmCon}, {"4", &UserProxy::workCon},
-    {"5", &UserProxy::buyWorkCon},  {"6", &UserProxy::hdCdCon},    {"7", &UserProxy::buyHdCdCon},
-    {"8", &UserProxy::gambleCon},   {"9", &UserProxy::everyDayCon}, {"10", &UserProxy::vip1Con},
-    {"11", &UserProxy::vip2Con},    {"12", &UserProxy::vip3Con},   {"13", &UserProxy::vip4Con},
-    {"14", &UserProxy::vip5Con},    {"15", &UserProxy::vip6Con},   {"16", &UserProxy::vip7Con},
+    {"2", &UserProxy::filmCon},
+    {"3", &UserProxy::buyFilmCon},
+    {"4", &UserProxy::workCon},
+    {"5", &UserProxy::buyWorkCon},
+    {"6", &UserProxy::hdCdCon},
+    {"7", &UserProxy::buyHdCdCon},
+    {"8", &UserProxy::gambleCon},
+    {"9", &UserProxy::everyDayCon},
+    {"10", &UserProxy::vip1Con},
+    {"11", &UserProxy::vip2Con},
+    {"12", &UserProxy::vip3Con},
+    {"13", &UserProxy::vip4Con},
+    {"14", &UserProxy::vip5Con},
+    {"15", &UserProxy::vip6Con},
+    {"16", &UserProxy::vip7Con},
     {"17", &UserProxy::vip8Con},
 }};
 
@@ -42,7 +52,15 @@ constexpr std::array<Limits, 10> kLimits{{
 
 // Purchasable extra quotas by VIP level 0 to 8.
 constexpr std::array<std::array<int, 3>, 9> kBuy{{
-    {0, 0, 0}, {1, 4, 1}, {2, 6, 1}, {3, 10, 2}, {4, 14, 2}, {5, 18, 3}, {6, 24, 4}, {7, 28, 5}, {8, 30, 6},
+    {0, 0, 0},
+    {1, 4, 1},
+    {2, 6, 1},
+    {3, 10, 2},
+    {4, 14, 2},
+    {5, 18, 3},
+    {6, 24, 4},
+    {7, 28, 5},
+    {8, 30, 6},
 }};
 
 int plus(int a, int b) { return kxrange::clampInt(std::int64_t{a} + b); }
@@ -81,8 +99,13 @@ std::vector<int> UserProxy::setArr() const {
   const int level = presidentLevel();
   if (level < 1 || level > static_cast<int>(kLimits.size())) return {};
   const Limits& l = kLimits[static_cast<std::size_t>(level - 1)];
-  return {plus(l.films, buyFilmCon), plus(l.jobs, buyWorkCon), plus(l.placements, buyHdCdCon), l.directors,
-          l.scenarists, l.actors, l.scouts};
+  return {plus(l.films, buyFilmCon),
+          plus(l.jobs, buyWorkCon),
+          plus(l.placements, buyHdCdCon),
+          l.directors,
+          l.scenarists,
+          l.actors,
+          l.scouts};
 }
 
 std::optional<int> UserProxy::setLimit(SetIndex index) const {

@@ -24,13 +24,13 @@ class API;
 namespace rt {
 class LocalStorage;
 class CredentialStore;
-}
+}  // namespace rt
 
 class AppUtil {
  public:
   static std::unique_ptr<KXFacade> facade;  // read only; made by init
-  static double scale;  // screen height / 768
-  static rt::Rect size;  // the screen in landscape: width the longer side; 1024x768 until measured
+  static double scale;                      // screen height / 768
+  static rt::Rect size;                     // the screen in landscape: width the longer side; 1024x768 until measured
   static std::unique_ptr<ILoaderManager> load;
   static std::unique_ptr<Lang> lang;
   static std::unique_ptr<VersionUtil> version;
@@ -39,9 +39,9 @@ class AppUtil {
   static std::shared_ptr<API> api;         // the platform adapter, set by the edition
   static Config config;
   static bool debug;
-  static std::shared_ptr<rt::LocalStorage> storage;  // the device's local key-value storage
+  static std::shared_ptr<rt::LocalStorage> storage;         // the device's local key-value storage
   static std::shared_ptr<rt::CredentialStore> credentials;  // protected storage for secrets
-  static rt::ServerClock severTime;  // set from every game reply
+  static rt::ServerClock severTime;                         // set from every game reply
 
   // The first call stores the loader and the scale, makes the facade, starts it with the
   // root view (the whole start-up runs inside) and then makes the empty language tables.

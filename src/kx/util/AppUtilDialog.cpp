@@ -6,7 +6,7 @@
 
 void AppUtil::showConfirm(std::string content, DialogRecord::Handler rhand, DialogRecord::Handler rhand2,
                           std::string btn1, std::string btn2) {
-  DialogRecord r{std::move(content), std::move(rhand), std::move(rhand2), std::move(btn1), std::move(btn2), {},
+  DialogRecord r{std::move(content),   std::move(rhand), std::move(rhand2), std::move(btn1), std::move(btn2), {},
                  DialogRecord::CONFIRM};
   send(Notis::UI_SHOW, ScreenClass::body<UIShowTip>(rt::Any::of(std::move(r))), UIShowTip::NAME);
 }

@@ -72,8 +72,7 @@ void DragTrack::recycle() {
     pos_[r] = pos_[show_.front()] - pitch_;
     show_.push_front(r);
   }
-  while (!hide_.empty() && pos_[show_.back()] <= lastPos() &&
-         pageIndex_ + static_cast<int>(show_.size()) < length_) {
+  while (!hide_.empty() && pos_[show_.back()] <= lastPos() && pageIndex_ + static_cast<int>(show_.size()) < length_) {
     int r = takeHidden();
     elem_[r] = pageIndex_ + static_cast<int>(show_.size());
     pos_[r] = pos_[show_.back()] + pitch_;

@@ -5,11 +5,11 @@
 
 const rt::FilterList& FilterUtil::LOCK() {
   // Luminance weights; alpha kept, no offsets.
-  static const rt::FilterList f{std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{
-      0.2225, 0.7169, 0.0606, 0, 0,  //
-      0.2225, 0.7169, 0.0606, 0, 0,  //
-      0.2225, 0.7169, 0.0606, 0, 0,  //
-      0, 0, 0, 1, 0})};
+  static const rt::FilterList f{
+      std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{0.2225, 0.7169, 0.0606, 0, 0,  //
+                                                                     0.2225, 0.7169, 0.0606, 0, 0,  //
+                                                                     0.2225, 0.7169, 0.0606, 0, 0,  //
+                                                                     0,      0,      0,      1, 0})};
   return f;
 }
 

@@ -19,9 +19,8 @@ PageUtil::Page PageUtil::step(int pageIndex, int rows, int length, int direction
   return {pageIndex, page, pages, page > 1, page < pages};
 }
 
-PageUtil::PageUtil(std::shared_ptr<UIButton> btnUp, std::shared_ptr<UIButton> btnDown,
-                   std::shared_ptr<UIText> txtPage, std::vector<std::shared_ptr<KXMediator>> items,
-                   DataList dataList)
+PageUtil::PageUtil(std::shared_ptr<UIButton> btnUp, std::shared_ptr<UIButton> btnDown, std::shared_ptr<UIText> txtPage,
+                   std::vector<std::shared_ptr<KXMediator>> items, DataList dataList)
     : state_(std::make_shared<State>()) {
   state_->btnUp = std::move(btnUp);
   state_->btnDown = std::move(btnDown);

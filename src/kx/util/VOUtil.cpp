@@ -60,9 +60,8 @@ std::string VOUtil::getChat(int) { return AppUtil::getLang("@ui.please_input"); 
 std::string VOUtil::replacePlayerName(std::string_view text, std::string_view name, int sex) {
   std::string address = AppUtil::getLang(sex == 1 ? "@ui.boy_replace" : "@ui.sister_replace");
   // The name was typed by a player: never markup inside an HTML text.
-  std::string shown = std::string(text).find("<html>") != std::string::npos
-                          ? Lang::escapeHtml(Lang::stripMarks(name))
-                          : Lang::plain(Lang::stripMarks(name));
+  std::string shown = std::string(text).find("<html>") != std::string::npos ? Lang::escapeHtml(Lang::stripMarks(name))
+                                                                            : Lang::plain(Lang::stripMarks(name));
   std::string out(text);
   replaceAll(out, "&playername&", shown + address);
   return out;
@@ -135,8 +134,7 @@ void VOUtil::removeListByProperty(rt::Value& list, std::string_view field, const
 
 bool VOUtil::looseEquals(const rt::Value& a, const rt::Value& b) {
   auto numeric = [](const rt::Value& v) { return v.isNumber() || v.isBool(); };
-  if ((numeric(a) && (numeric(b) || b.isString())) || (a.isString() && numeric(b)))
-    return a.toNumber() == b.toNumber();
+  if ((numeric(a) && (numeric(b) || b.isString())) || (a.isString() && numeric(b))) return a.toNumber() == b.toNumber();
   if (a.isNone() && b.isNone()) return true;
   return a == b;
 }

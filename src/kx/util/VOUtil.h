@@ -124,7 +124,10 @@ class VOUtil {
   static bool fieldEquals(const T& element, std::string_view field, const rt::Value& value) {
     if constexpr (std::is_same_v<T, rt::Value>) {
       return element.has(field) && looseEquals(element.get(field), value);
-    } else if constexpr (requires { *element; typename T::element_type; }) {
+    } else if constexpr (requires {
+                           *element;
+                           typename T::element_type;
+                         }) {
       return element && fieldEquals(*element, field, value);
     } else {
       const auto* f = T::fields().find(field);

@@ -53,8 +53,10 @@ Value Amf0Reader::readObjectMembers(Value target) {
       break;
     }
     Value v = readValue();
-    if (Object* o = target.asObject()) o->dynamicMembers.emplace_back(std::move(key), std::move(v));
-    else target.asArray()->assoc.emplace_back(std::move(key), std::move(v));
+    if (Object* o = target.asObject())
+      o->dynamicMembers.emplace_back(std::move(key), std::move(v));
+    else
+      target.asArray()->assoc.emplace_back(std::move(key), std::move(v));
   }
   open_[slot] = false;
   return target;
@@ -88,12 +90,18 @@ Value Amf0Reader::readStrictArray(bool* allSwitched) {
 Value Amf0Reader::readValue() {
   std::uint8_t marker = in_.readU8();
   switch (marker) {
-    case 0x00: return in_.readDouble();
-    case 0x01: return in_.readU8() != 0;
-    case 0x02: return readShortString();
-    case 0x03: return readObjectMembers(Value::object());
-    case 0x05: return Value::null();
-    case 0x06: return {};
+    case 0x00:
+      return in_.readDouble();
+    case 0x01:
+      return in_.readU8() != 0;
+    case 0x02:
+      return readShortString();
+    case 0x03:
+      return readObjectMembers(Value::object());
+    case 0x05:
+      return Value::null();
+    case 0x06:
+      return {};
     case 0x07: {
       std::uint16_t index = in_.readU16();
       if (index >= objects_.size()) in_.fail("reference " + std::to_string(index) + " out of range");
@@ -104,21 +112,27 @@ Value Amf0Reader::readValue() {
       in_.readU32();  // the count is advisory; the end marker ends the list
       return readObjectMembers(Value::array());
     }
-    case 0x0A: return readStrictArray(nullptr);
+    case 0x0A:
+      return readStrictArray(nullptr);
     case 0x0B: {
       double ms = in_.readDouble();
       in_.readS16();  // time zone: ignored, the time is UTC
       return Date{ms};
     }
-    case 0x0C: return in_.readUtf8(in_.readU32());
-    case 0x0D: return {};  // unsupported: the sender had nothing to send
-    case 0x0F: return Xml{in_.readUtf8(in_.readU32()), true};
+    case 0x0C:
+      return in_.readUtf8(in_.readU32());
+    case 0x0D:
+      return {};  // unsupported: the sender had nothing to send
+    case 0x0F:
+      return Xml{in_.readUtf8(in_.readU32()), true};
     case 0x10: {
       std::string className = readShortString();
       return readObjectMembers(Value::object(std::move(className)));
     }
-    case 0x11: return readSwitched();
-    default: in_.fail("unsupported AMF0 marker " + std::to_string(marker));
+    case 0x11:
+      return readSwitched();
+    default:
+      in_.fail("unsupported AMF0 marker " + std::to_string(marker));
   }
 }
 

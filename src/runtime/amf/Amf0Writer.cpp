@@ -50,8 +50,12 @@ void Amf0Writer::writeMembersEnd() {
 void Amf0Writer::writeValue(const Value& v) {
   using T = Value::Type;
   switch (v.type()) {
-    case T::Undefined: out_.u8(0x06); return;
-    case T::Null: out_.u8(0x05); return;
+    case T::Undefined:
+      out_.u8(0x06);
+      return;
+    case T::Null:
+      out_.u8(0x05);
+      return;
     case T::Bool:
       out_.u8(0x01);
       out_.u8(v.toBool() ? 1 : 0);
@@ -119,15 +123,20 @@ void Amf0Writer::writeValue(const Value& v) {
       --depth_;
       return;
     }
-    default: break;
+    default:
+      break;
   }
   writeSwitched(v);
 }
 
 void Amf0Writer::writeBody(const Value& v, BodyForm form) {
   switch (form) {
-    case BodyForm::Amf0: writeValue(v); return;
-    case BodyForm::Amf3: writeSwitched(v); return;
+    case BodyForm::Amf0:
+      writeValue(v);
+      return;
+    case BodyForm::Amf3:
+      writeSwitched(v);
+      return;
     case BodyForm::Amf3Items: {
       std::vector<Value> items = v.isArray() ? v.asArray()->dense : std::vector<Value>{v};
       if (v.isArray()) objects_.emplace(v.asArray(), static_cast<std::uint32_t>(objects_.size()));

@@ -18,7 +18,7 @@ class Amf0Writer {
 
   void writeValue(const Value& v);
   void writeBody(const Value& v, BodyForm form);
-  void writeSwitched(const Value& v);  // the avmplus marker and one AMF3 value
+  void writeSwitched(const Value& v);         // the avmplus marker and one AMF3 value
   void writeShortString(std::string_view s);  // without marker; throws past 65535 bytes
   void reset();
 

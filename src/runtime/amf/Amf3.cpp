@@ -21,7 +21,7 @@ void releaseGraph(const Value& root) {
   while (!stack.empty()) {
     Value v = std::move(stack.back());
     stack.pop_back();
-    const void* id = v.isArray() ? static_cast<const void*>(v.asArray())
+    const void* id = v.isArray()    ? static_cast<const void*>(v.asArray())
                      : v.isObject() ? static_cast<const void*>(v.asObject())
                      : v.isDict()   ? static_cast<const void*>(v.asDict())
                      : v.isVector() ? static_cast<const void*>(v.asVector())

@@ -135,22 +135,35 @@ Value Amf3Reader::readValue() {
   if (marker == kDouble) return in_.readDouble();
   if (marker == kString) return readString();
   switch (marker) {
-    case kUndefined: return {};
-    case kNull: return Value::null();
-    case kFalse: return false;
-    case kTrue: return true;
-    case kXmlDoc: return readXml(true);
-    case kDate: return readDate();
-    case kArray: return readArray();
-    case kObject: return readObject();
-    case kXml: return readXml(false);
-    case kByteArray: return readBytes();
+    case kUndefined:
+      return {};
+    case kNull:
+      return Value::null();
+    case kFalse:
+      return false;
+    case kTrue:
+      return true;
+    case kXmlDoc:
+      return readXml(true);
+    case kDate:
+      return readDate();
+    case kArray:
+      return readArray();
+    case kObject:
+      return readObject();
+    case kXml:
+      return readXml(false);
+    case kByteArray:
+      return readBytes();
     case kVectorInt:
     case kVectorUint:
     case kVectorDouble:
-    case kVectorObject: return readVector(marker);
-    case kDictionary: return readDictionary();
-    default: in_.fail("unknown AMF3 marker " + std::to_string(marker));
+    case kVectorObject:
+      return readVector(marker);
+    case kDictionary:
+      return readDictionary();
+    default:
+      in_.fail("unknown AMF3 marker " + std::to_string(marker));
   }
 }
 
@@ -304,7 +317,8 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
     case kVectorInt:
       v.kind = Vector::Kind::Int;
       in_.requireItems(count, 4);
-      for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(static_cast<int>(static_cast<std::int32_t>(in_.readU32())));
+      for (std::uint32_t i = 0; i < count; ++i)
+        v.items.emplace_back(static_cast<int>(static_cast<std::int32_t>(in_.readU32())));
       break;
     case kVectorUint:
       v.kind = Vector::Kind::Uint;

@@ -73,7 +73,7 @@ class Amf3Reader {
   std::vector<std::string> strings_;
   std::vector<Value> objects_;
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
-  std::vector<Slot> slots_;                                 // parallel to objects_
+  std::vector<Slot> slots_;                                // parallel to objects_
   std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
   // How many elements may still be reserved ahead from counts on the wire: no more in all
   // than the input has bytes, so a lying count costs at most a small multiple of the input.

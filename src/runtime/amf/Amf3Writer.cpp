@@ -1,7 +1,7 @@
 #include "runtime/amf/Amf3Writer.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 
 #include "runtime/amf/AmfError.h"
 
@@ -87,10 +87,18 @@ void Amf3Writer::writeInt(std::int32_t i) {
 void Amf3Writer::writeValue(const Value& v) {
   using T = Value::Type;
   switch (v.type()) {
-    case T::Undefined: out_.u8(0x00); return;
-    case T::Null: out_.u8(0x01); return;
-    case T::Bool: out_.u8(v.toBool() ? 0x03 : 0x02); return;
-    case T::Int: writeInt(v.toInt()); return;
+    case T::Undefined:
+      out_.u8(0x00);
+      return;
+    case T::Null:
+      out_.u8(0x01);
+      return;
+    case T::Bool:
+      out_.u8(v.toBool() ? 0x03 : 0x02);
+      return;
+    case T::Int:
+      writeInt(v.toInt());
+      return;
     case T::Double:
       out_.u8(0x05);
       out_.f64(v.toNumber());
@@ -135,18 +143,28 @@ void Amf3Writer::writeValue(const Value& v) {
       out_.raw(std::string_view(reinterpret_cast<const char*>(b->bytes.data()), b->bytes.size()));
       return;
     }
-    default: break;
+    default:
+      break;
   }
   if (++depth_ > maxDepth_) {
     depth_ = 0;
     throw AmfError("nesting too deep to encode");
   }
   switch (v.type()) {
-    case T::Array: writeArray(*v.asArray()); break;
-    case T::Object: writeObject(*v.asObject()); break;
-    case T::Dict: writeDictionary(*v.asDict()); break;
-    case T::Vector: writeVector(*v.asVector()); break;
-    default: break;
+    case T::Array:
+      writeArray(*v.asArray());
+      break;
+    case T::Object:
+      writeObject(*v.asObject());
+      break;
+    case T::Dict:
+      writeDictionary(*v.asDict());
+      break;
+    case T::Vector:
+      writeVector(*v.asVector());
+      break;
+    default:
+      break;
   }
   --depth_;
 }

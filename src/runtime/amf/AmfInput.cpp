@@ -4,9 +4,7 @@
 
 namespace rt {
 
-void AmfInput::fail(const std::string& what) const {
-  throw AmfError(what + " at byte " + std::to_string(pos_));
-}
+void AmfInput::fail(const std::string& what) const { throw AmfError(what + " at byte " + std::to_string(pos_)); }
 
 void AmfInput::truncated(std::size_t n) const {
   fail("truncated data: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
@@ -56,14 +54,22 @@ long sequenceAt(const unsigned char* s, std::size_t i, std::size_t n) {
   unsigned char c = s[i];
   std::size_t len;
   unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) len = 2;
-  else if (c == 0xE0) len = 3, lo = 0xA0;
-  else if (c == 0xED) len = 3, hi = 0x9F;
-  else if (c >= 0xE1 && c <= 0xEF) len = 3;
-  else if (c == 0xF0) len = 4, lo = 0x90;
-  else if (c >= 0xF1 && c <= 0xF3) len = 4;
-  else if (c == 0xF4) len = 4, hi = 0x8F;
-  else return -1;
+  if (c >= 0xC2 && c <= 0xDF)
+    len = 2;
+  else if (c == 0xE0)
+    len = 3, lo = 0xA0;
+  else if (c == 0xED)
+    len = 3, hi = 0x9F;
+  else if (c >= 0xE1 && c <= 0xEF)
+    len = 3;
+  else if (c == 0xF0)
+    len = 4, lo = 0x90;
+  else if (c >= 0xF1 && c <= 0xF3)
+    len = 4;
+  else if (c == 0xF4)
+    len = 4, hi = 0x8F;
+  else
+    return -1;
   for (std::size_t k = 1; k < len; ++k) {
     unsigned char a = k == 1 ? lo : 0x80, b = k == 1 ? hi : 0xBF;
     if (i + k >= n || s[i + k] < a || s[i + k] > b) return -static_cast<long>(k);

@@ -10,7 +10,8 @@ namespace {
 Value readPart(AmfInput& in, Amf0Reader& reader, std::uint32_t length, BodyForm& form) {
   reader.reset();
   std::size_t start = in.offset();
-  if (length != kUnknownLength && length > in.remaining()) in.fail("length " + std::to_string(length) + " beyond the data");
+  if (length != kUnknownLength && length > in.remaining())
+    in.fail("length " + std::to_string(length) + " beyond the data");
   Value v = reader.readBody(form);
   if (length != kUnknownLength && in.offset() - start != length) {
     releaseGraph(v);

@@ -25,8 +25,8 @@ struct PacketHeader {
 };
 
 struct PacketMessage {
-  std::string target;    // "Service.method", or "/1/onResult" in a reply
-  std::string response;  // "/1" in a request
+  std::string target;        // "Service.method", or "/1/onResult" in a reply
+  std::string response;      // "/1" in a request
   std::uint32_t length = 0;  // as for PacketHeader
   Value body;
   BodyForm form = BodyForm::Amf0;

@@ -60,7 +60,7 @@ void EventLoop::fireDueTimers() {
   for (const auto& [seq, id] : due) {
     auto it = timers_.find(id);
     if (it == timers_.end()) continue;  // cancelled by an earlier callback
-    Task task = it->second.task;       // keep it alive even if the callback cancels itself
+    Task task = it->second.task;        // keep it alive even if the callback cancels itself
     if (it->second.interval > 0) {
       Timer& timer = it->second;
       timer.due += timer.interval;

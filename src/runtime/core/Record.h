@@ -26,8 +26,8 @@ namespace rt {
 
 template <class T>
 struct Field {
-  using Member = std::variant<bool T::*, std::int32_t T::*, std::int64_t T::*, double T::*, std::string T::*,
-                              Value T::*>;
+  using Member =
+      std::variant<bool T::*, std::int32_t T::*, std::int64_t T::*, double T::*, std::string T::*, Value T::*>;
   std::string_view key;
   Member member;
 
@@ -36,12 +36,18 @@ struct Field {
     std::visit(
         [&](auto ptr) {
           using M = std::remove_reference_t<decltype(record.*ptr)>;
-          if constexpr (std::is_same_v<M, bool>) record.*ptr = v.toBool();
-          else if constexpr (std::is_same_v<M, std::int32_t>) record.*ptr = v.toInt();
-          else if constexpr (std::is_same_v<M, std::int64_t>) record.*ptr = v.toInt64();
-          else if constexpr (std::is_same_v<M, double>) record.*ptr = v.isNone() ? 0.0 : v.toNumber();
-          else if constexpr (std::is_same_v<M, std::string>) record.*ptr = v.toString();
-          else record.*ptr = v;
+          if constexpr (std::is_same_v<M, bool>)
+            record.*ptr = v.toBool();
+          else if constexpr (std::is_same_v<M, std::int32_t>)
+            record.*ptr = v.toInt();
+          else if constexpr (std::is_same_v<M, std::int64_t>)
+            record.*ptr = v.toInt64();
+          else if constexpr (std::is_same_v<M, double>)
+            record.*ptr = v.isNone() ? 0.0 : v.toNumber();
+          else if constexpr (std::is_same_v<M, std::string>)
+            record.*ptr = v.toString();
+          else
+            record.*ptr = v;
         },
         member);
   }

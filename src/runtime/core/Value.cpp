@@ -119,15 +119,20 @@ double parseNumber(std::string_view s) {
     neg = body.front() == '-';
     body.remove_prefix(1);
   }
-  if (body == "Infinity") return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  if (body == "Infinity")
+    return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X') && s.front() != '-' && s.front() != '+') {
     double n = 0;
     for (char c : body.substr(2)) {
       int d;
-      if (c >= '0' && c <= '9') d = c - '0';
-      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-      else return std::numeric_limits<double>::quiet_NaN();
+      if (c >= '0' && c <= '9')
+        d = c - '0';
+      else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+      else
+        return std::numeric_limits<double>::quiet_NaN();
       n = n * 16 + d;
     }
     return n;
@@ -157,28 +162,41 @@ double parseNumber(std::string_view s) {
 bool Value::toBool() const {
   switch (type()) {
     case Type::Undefined:
-    case Type::Null: return false;
-    case Type::Bool: return std::get<bool>(v_);
-    case Type::Int: return std::get<std::int32_t>(v_) != 0;
+    case Type::Null:
+      return false;
+    case Type::Bool:
+      return std::get<bool>(v_);
+    case Type::Int:
+      return std::get<std::int32_t>(v_) != 0;
     case Type::Double: {
       double d = std::get<double>(v_);
       return d != 0 && !std::isnan(d);
     }
-    case Type::String: return !std::get<std::string>(v_).empty();
-    default: return true;
+    case Type::String:
+      return !std::get<std::string>(v_).empty();
+    default:
+      return true;
   }
 }
 
 double Value::toNumber() const {
   switch (type()) {
-    case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
-    case Type::Null: return 0;
-    case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-    case Type::Int: return std::get<std::int32_t>(v_);
-    case Type::Double: return std::get<double>(v_);
-    case Type::String: return parseNumber(std::get<std::string>(v_));
-    case Type::Date: return std::get<Date>(v_).ms;
-    default: return std::numeric_limits<double>::quiet_NaN();
+    case Type::Undefined:
+      return std::numeric_limits<double>::quiet_NaN();
+    case Type::Null:
+      return 0;
+    case Type::Bool:
+      return std::get<bool>(v_) ? 1 : 0;
+    case Type::Int:
+      return std::get<std::int32_t>(v_);
+    case Type::Double:
+      return std::get<double>(v_);
+    case Type::String:
+      return parseNumber(std::get<std::string>(v_));
+    case Type::Date:
+      return std::get<Date>(v_).ms;
+    default:
+      return std::numeric_limits<double>::quiet_NaN();
   }
 }
 
@@ -208,13 +226,20 @@ std::int64_t Value::toInt64() const {
 std::string Value::toString() const {
   switch (type()) {
     case Type::Undefined:
-    case Type::Null: return {};
-    case Type::Bool: return std::get<bool>(v_) ? "true" : "false";
-    case Type::Int: return std::to_string(std::get<std::int32_t>(v_));
-    case Type::Double: return numberToString(std::get<double>(v_));
-    case Type::String: return std::get<std::string>(v_);
-    case Type::Date: return numberToString(std::get<Date>(v_).ms);
-    case Type::Xml: return std::get<Xml>(v_).text;
+    case Type::Null:
+      return {};
+    case Type::Bool:
+      return std::get<bool>(v_) ? "true" : "false";
+    case Type::Int:
+      return std::to_string(std::get<std::int32_t>(v_));
+    case Type::Double:
+      return numberToString(std::get<double>(v_));
+    case Type::String:
+      return std::get<std::string>(v_);
+    case Type::Date:
+      return numberToString(std::get<Date>(v_).ms);
+    case Type::Xml:
+      return std::get<Xml>(v_).text;
     case Type::Array: {
       // As a script runtime joins an array: elements by commas.
       std::string out;
@@ -225,12 +250,14 @@ std::string Value::toString() const {
       }
       return out;
     }
-    case Type::Object: return "[object Object]";
+    case Type::Object:
+      return "[object Object]";
     case Type::Bytes: {
       const auto& b = std::get<ByteArrayPtr>(v_)->bytes;
       return std::string(b.begin(), b.end());
     }
-    case Type::Dict: return "[object Dictionary]";
+    case Type::Dict:
+      return "[object Dictionary]";
     case Type::Vector: {
       std::string out;
       const Vector& vec = *std::get<VectorPtr>(v_);
@@ -320,8 +347,10 @@ void Value::set(std::string_view key, Value v) {
   if (Array* a = asArray()) {
     std::size_t idx;
     if (parseIndex(key, idx) && idx <= a->dense.size()) {
-      if (idx == a->dense.size()) a->dense.push_back(std::move(v));
-      else a->dense[idx] = std::move(v);
+      if (idx == a->dense.size())
+        a->dense.push_back(std::move(v));
+      else
+        a->dense[idx] = std::move(v);
       return;
     }
     for (auto& [k, old] : a->assoc)
@@ -347,8 +376,10 @@ void Value::set(std::string_view key, Value v) {
 }
 
 void Value::push(Value v) {
-  if (Array* a = asArray()) a->dense.push_back(std::move(v));
-  else if (Vector* vec = asVector()) vec->items.push_back(std::move(v));
+  if (Array* a = asArray())
+    a->dense.push_back(std::move(v));
+  else if (Vector* vec = asVector())
+    vec->items.push_back(std::move(v));
 }
 
 std::size_t Value::size() const {
@@ -369,12 +400,18 @@ std::vector<Value> Value::values() const {
 bool Value::same(const Value& other) const {
   if (type() != other.type()) return false;
   switch (type()) {
-    case Type::Array: return asArray() == other.asArray();
-    case Type::Object: return asObject() == other.asObject();
-    case Type::Bytes: return asBytes() == other.asBytes();
-    case Type::Dict: return asDict() == other.asDict();
-    case Type::Vector: return asVector() == other.asVector();
-    default: return *this == other;
+    case Type::Array:
+      return asArray() == other.asArray();
+    case Type::Object:
+      return asObject() == other.asObject();
+    case Type::Bytes:
+      return asBytes() == other.asBytes();
+    case Type::Dict:
+      return asDict() == other.asDict();
+    case Type::Vector:
+      return asVector() == other.asVector();
+    default:
+      return *this == other;
   }
 }
 
@@ -407,13 +444,19 @@ bool deepEqual(const Value& a, const Value& b, Seen& seen) {
   };
   switch (a.type()) {
     case T::Undefined:
-    case T::Null: return true;
-    case T::Bool: return a.toBool() == b.toBool();
+    case T::Null:
+      return true;
+    case T::Bool:
+      return a.toBool() == b.toBool();
     case T::Int:
-    case T::Double: return a.toNumber() == b.toNumber();
-    case T::String: return *a.asString() == *b.asString();
-    case T::Date: return *a.asDate() == *b.asDate();
-    case T::Xml: return *a.asXml() == *b.asXml();
+    case T::Double:
+      return a.toNumber() == b.toNumber();
+    case T::String:
+      return *a.asString() == *b.asString();
+    case T::Date:
+      return *a.asDate() == *b.asDate();
+    case T::Xml:
+      return *a.asXml() == *b.asXml();
     case T::Array: {
       Array *x = a.asArray(), *y = b.asArray();
       if (!visit(x, y)) return true;
@@ -430,7 +473,8 @@ bool deepEqual(const Value& a, const Value& b, Seen& seen) {
         if (!deepEqual(x->sealedValues[i], y->sealedValues[i], seen)) return false;
       return membersEqual(x->dynamicMembers, y->dynamicMembers, seen);
     }
-    case T::Bytes: return a.asBytes()->bytes == b.asBytes()->bytes;
+    case T::Bytes:
+      return a.asBytes()->bytes == b.asBytes()->bytes;
     case T::Dict: {
       Dictionary *x = a.asDict(), *y = b.asDict();
       if (!visit(x, y)) return true;

@@ -101,7 +101,7 @@ class Value {
   Value(Null) : v_(Null{}) {}
   Value(bool b) : v_(b) {}
   Value(int i) : v_(std::int32_t{i}) {}
-  Value(std::int64_t i);   // kept as an integer when it fits 32 bits, else a double
+  Value(std::int64_t i);  // kept as an integer when it fits 32 bits, else a double
   Value(unsigned i) : Value(static_cast<std::int64_t>(i)) {}
   Value(double d) : v_(d) {}
   Value(const char* s) : v_(std::string(s)) {}
@@ -140,11 +140,11 @@ class Value {
 
   // Loose conversions, as a script runtime does them.
   bool toBool() const;
-  double toNumber() const;        // texts parse as decimal numbers; anything unparsable gives 0
-  std::int32_t toInt() const;     // truncates towards zero; NaN, infinities and overflow wrap like ToInt32
+  double toNumber() const;     // texts parse as decimal numbers; anything unparsable gives 0
+  std::int32_t toInt() const;  // truncates towards zero; NaN, infinities and overflow wrap like ToInt32
   std::uint32_t toUint() const;
-  std::int64_t toInt64() const;   // truncates; out-of-range gives 0
-  std::string toString() const;   // numbers as "101" or "3.5", never "101.0"; none gives ""
+  std::int64_t toInt64() const;  // truncates; out-of-range gives 0
+  std::string toString() const;  // numbers as "101" or "3.5", never "101.0"; none gives ""
 
   // Typed access; each returns a null pointer when the value is of another type.
   const std::string* asString() const { return std::get_if<std::string>(&v_); }
@@ -181,8 +181,8 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, Xml, ArrayPtr, ObjectPtr,
-               ByteArrayPtr, DictionaryPtr, VectorPtr>
+  std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, Xml, ArrayPtr, ObjectPtr, ByteArrayPtr,
+               DictionaryPtr, VectorPtr>
       v_;
 };
 

@@ -46,7 +46,8 @@ void GlowFilter::apply(cairo_surface_t* image, double scale) const {
   }
   for (std::size_t i = 0; i < src.size(); ++i) glow[i] = o_.inner ? 1.0f - src[i] : src[i];
   // A box of width blur; passes of it approach a gaussian.
-  int rx = static_cast<int>(std::lround(o_.blurX * scale / 2)), ry = static_cast<int>(std::lround(o_.blurY * scale / 2));
+  int rx = static_cast<int>(std::lround(o_.blurX * scale / 2)),
+      ry = static_cast<int>(std::lround(o_.blurY * scale / 2));
   for (int pass = 0; pass < std::max(o_.quality, 1); ++pass) {
     boxBlur(glow, w, h, rx, true);
     boxBlur(glow, w, h, ry, false);

@@ -135,7 +135,9 @@ Rect Graphics::bounds() const {
     for (auto& op : item.ops) {
       switch (op.kind) {
         case Op::Move:
-        case Op::Line: add(op.a, op.b); break;
+        case Op::Line:
+          add(op.a, op.b);
+          break;
         case Op::Curve:
           add(op.a, op.b);
           add(op.c, op.d);
@@ -144,7 +146,8 @@ Rect Graphics::bounds() const {
           add(op.a - op.c, op.b - op.d);
           add(op.a + op.c, op.b + op.d);
           break;
-        case Op::Close: break;
+        case Op::Close:
+          break;
       }
     }
     if (!any) continue;
@@ -177,7 +180,9 @@ void Graphics::path(cairo_t* cr, const Item& item) const {
                        op.d + 2.0 / 3 * (op.b - op.d), op.c, op.d);
         px = op.c, py = op.d;
         break;
-      case Op::Close: cairo_close_path(cr); break;
+      case Op::Close:
+        cairo_close_path(cr);
+        break;
       case Op::Ellipse:
         if (op.c <= 0 || op.d <= 0) break;
         cairo_new_sub_path(cr);

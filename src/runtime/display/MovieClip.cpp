@@ -17,9 +17,7 @@ std::string MovieClip::currentLabel() const {
   return {};
 }
 
-std::string MovieClip::currentFrameLabel() const {
-  return current_ >= 1 ? frames_[current_ - 1].label : std::string();
-}
+std::string MovieClip::currentFrameLabel() const { return current_ >= 1 ? frames_[current_ - 1].label : std::string(); }
 
 int MovieClip::frameOf(std::string_view label) const {
   for (int i = 0; i < totalFrames(); ++i) {

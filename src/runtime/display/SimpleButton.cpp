@@ -10,9 +10,8 @@ SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayOb
   setState(over_, std::move(over));
   setState(down_, std::move(down));
   setState(hit_, std::move(hit));
-  addEventListener(MouseEvent::ROLL_OVER, [this](Event& e) {
-    show(static_cast<MouseEvent&>(e).buttonDown() ? Look::Down : Look::Over);
-  });
+  addEventListener(MouseEvent::ROLL_OVER,
+                   [this](Event& e) { show(static_cast<MouseEvent&>(e).buttonDown() ? Look::Down : Look::Over); });
   addEventListener(MouseEvent::ROLL_OUT, [this](Event&) { show(Look::Up); });
   addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { show(Look::Down); });
   addEventListener(MouseEvent::MOUSE_UP, [this](Event&) { show(Look::Over); });
@@ -50,9 +49,12 @@ void SimpleButton::setState(DisplayObjectPtr& slot, DisplayObjectPtr s) {
 
 const DisplayObjectPtr& SimpleButton::stateFor(Look look) const {
   switch (look) {
-    case Look::Over: return over_ ? over_ : up_;
-    case Look::Down: return down_ ? down_ : (over_ ? over_ : up_);
-    case Look::Up: break;
+    case Look::Over:
+      return over_ ? over_ : up_;
+    case Look::Down:
+      return down_ ? down_ : (over_ ? over_ : up_);
+    case Look::Up:
+      break;
   }
   return up_;
 }

@@ -46,18 +46,24 @@ guint16 channel(std::uint32_t c, int shift) { return static_cast<guint16>(((c >>
 
 void addFormat(PangoAttrList* list, const TextFormat& f, const TextFormat& base, std::size_t begin, std::size_t end) {
   if (f.font != base.font) addAttr(list, pango_attr_family_new(family(f).c_str()), begin, end);
-  if (f.size != base.size) addAttr(list, pango_attr_size_new_absolute(static_cast<int>(f.size * PANGO_SCALE)), begin, end);
-  if (f.bold != base.bold) addAttr(list, pango_attr_weight_new(f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), begin, end);
-  if (f.italic != base.italic) addAttr(list, pango_attr_style_new(f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), begin, end);
+  if (f.size != base.size)
+    addAttr(list, pango_attr_size_new_absolute(static_cast<int>(f.size * PANGO_SCALE)), begin, end);
+  if (f.bold != base.bold)
+    addAttr(list, pango_attr_weight_new(f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), begin, end);
+  if (f.italic != base.italic)
+    addAttr(list, pango_attr_style_new(f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), begin, end);
   addAttr(list, pango_attr_foreground_new(channel(f.color, 16), channel(f.color, 8), channel(f.color, 0)), begin, end);
   if (f.underline) addAttr(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), begin, end);
 }
 
 PangoAlignment pangoAlign(TextAlign a) {
   switch (a) {
-    case TextAlign::Center: return PANGO_ALIGN_CENTER;
-    case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-    case TextAlign::Left: break;
+    case TextAlign::Center:
+      return PANGO_ALIGN_CENTER;
+    case TextAlign::Right:
+      return PANGO_ALIGN_RIGHT;
+    case TextAlign::Left:
+      break;
   }
   return PANGO_ALIGN_LEFT;
 }
@@ -237,7 +243,8 @@ void TextField::updateScroll() const {
   PangoRectangle logical, strong;
   pango_layout_get_extents(layout_.get(), nullptr, &logical);
   std::size_t at = caretByte_;
-  if (!composition_.empty()) at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
+  if (!composition_.empty())
+    at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
   pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(at), &strong, nullptr);
   double caretX = static_cast<double>(strong.x) / PANGO_SCALE;
   double textW = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -350,14 +357,23 @@ void TextField::handleKey(int keyCode) {
         editText(utf8::encode(cps), caret_);
       }
       break;
-    case Keyboard::LEFT: setCaretIndex(caret_ - 1); break;
-    case Keyboard::RIGHT: setCaretIndex(caret_ + 1); break;
-    case Keyboard::HOME: setCaretIndex(0); break;
-    case Keyboard::END: setCaretIndex(n); break;
+    case Keyboard::LEFT:
+      setCaretIndex(caret_ - 1);
+      break;
+    case Keyboard::RIGHT:
+      setCaretIndex(caret_ + 1);
+      break;
+    case Keyboard::HOME:
+      setCaretIndex(0);
+      break;
+    case Keyboard::END:
+      setCaretIndex(n);
+      break;
     case Keyboard::ENTER:
       if (multiline_) userInput("\n");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -392,11 +408,12 @@ std::string TextField::linkAt(Point local) const {
 Rect TextField::caretRect() const {
   ensureLayout();
   std::size_t at = caretByte_;
-  if (!composition_.empty()) at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
+  if (!composition_.empty())
+    at += utf8::offsetOf(composition_, static_cast<std::size_t>(std::max(compositionCursor_, 0)));
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(at), &strong, nullptr);
-  return {kGutter + static_cast<double>(strong.x) / PANGO_SCALE - scrollX_, kGutter + static_cast<double>(strong.y) / PANGO_SCALE,
-          1, static_cast<double>(strong.height) / PANGO_SCALE};
+  return {kGutter + static_cast<double>(strong.x) / PANGO_SCALE - scrollX_,
+          kGutter + static_cast<double>(strong.y) / PANGO_SCALE, 1, static_cast<double>(strong.height) / PANGO_SCALE};
 }
 
 void TextField::drawContent(cairo_t* cr) const {

@@ -17,22 +17,36 @@ namespace {
 int flashKey(SDL_Keycode k) {
   switch (k) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Keyboard::ENTER;
-    case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
-    case SDLK_TAB: return Keyboard::TAB;
-    case SDLK_ESCAPE: return Keyboard::ESCAPE;
-    case SDLK_DELETE: return Keyboard::DELETE;
-    case SDLK_LEFT: return Keyboard::LEFT;
-    case SDLK_RIGHT: return Keyboard::RIGHT;
-    case SDLK_UP: return Keyboard::UP;
-    case SDLK_DOWN: return Keyboard::DOWN;
-    case SDLK_HOME: return Keyboard::HOME;
-    case SDLK_END: return Keyboard::END;
+    case SDLK_KP_ENTER:
+      return Keyboard::ENTER;
+    case SDLK_BACKSPACE:
+      return Keyboard::BACKSPACE;
+    case SDLK_TAB:
+      return Keyboard::TAB;
+    case SDLK_ESCAPE:
+      return Keyboard::ESCAPE;
+    case SDLK_DELETE:
+      return Keyboard::DELETE;
+    case SDLK_LEFT:
+      return Keyboard::LEFT;
+    case SDLK_RIGHT:
+      return Keyboard::RIGHT;
+    case SDLK_UP:
+      return Keyboard::UP;
+    case SDLK_DOWN:
+      return Keyboard::DOWN;
+    case SDLK_HOME:
+      return Keyboard::HOME;
+    case SDLK_END:
+      return Keyboard::END;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return Keyboard::SHIFT;
+    case SDLK_RSHIFT:
+      return Keyboard::SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return Keyboard::CONTROL;
-    default: break;
+    case SDLK_RCTRL:
+      return Keyboard::CONTROL;
+    default:
+      break;
   }
   if (k >= 0 && k < 128) return std::toupper(static_cast<int>(k));
   return 0;
@@ -136,7 +150,9 @@ void SdlHost::process() {
   bool pointer = false;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: loop().quit(); break;
+      case SDL_QUIT:
+        loop().quit();
+        break;
       case SDL_MOUSEMOTION:
         stage().pointerMove(e.motion.x, e.motion.y);
         pointer = true;
@@ -161,8 +177,12 @@ void SdlHost::process() {
         }
         break;
       }
-      case SDL_TEXTINPUT: stage().textInput(e.text.text); break;
-      case SDL_TEXTEDITING: stage().textEditing(e.edit.text, e.edit.start); break;
+      case SDL_TEXTINPUT:
+        stage().textInput(e.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        stage().textEditing(e.edit.text, e.edit.start);
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           screenW_ = e.window.data1;
@@ -172,7 +192,8 @@ void SdlHost::process() {
           renderNow(true);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (pointer) updateCursor();

@@ -41,15 +41,19 @@ HttpResponse::Error classify(CURLcode code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT: return HttpResponse::Error::Connection;
-    case CURLE_OPERATION_TIMEDOUT: return HttpResponse::Error::Timeout;
+    case CURLE_URL_MALFORMAT:
+      return HttpResponse::Error::Connection;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpResponse::Error::Timeout;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR: return HttpResponse::Error::Security;
-    default: return HttpResponse::Error::Io;
+    case CURLE_SSL_ISSUER_ERROR:
+      return HttpResponse::Error::Security;
+    default:
+      return HttpResponse::Error::Io;
   }
 }
 

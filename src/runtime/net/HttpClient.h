@@ -34,9 +34,9 @@ struct HttpResponse {
     None,
     Connection,  // refused, unresolvable or unreachable
     Timeout,
-    Http,        // a status of 400 or more
-    Security,    // TLS handshake or certificate
-    Io,          // the exchange broke off
+    Http,      // a status of 400 or more
+    Security,  // TLS handshake or certificate
+    Io,        // the exchange broke off
   };
   Error error = Error::None;
   std::string message;  // empty when error is None

@@ -7,15 +7,20 @@ namespace rt {
 
 const char* toString(RemotingConnection::ErrorKind kind) {
   switch (kind) {
-    case RemotingConnection::ErrorKind::Connection: return "connection";
-    case RemotingConnection::ErrorKind::Io: return "io";
-    case RemotingConnection::ErrorKind::Security: return "security";
+    case RemotingConnection::ErrorKind::Connection:
+      return "connection";
+    case RemotingConnection::ErrorKind::Io:
+      return "io";
+    case RemotingConnection::ErrorKind::Security:
+      return "security";
   }
   return "";
 }
 
 RemotingConnection::RemotingConnection(HttpClient& http, std::string gateway, std::int64_t timeoutMs)
-    : http_(http), gateway_(std::move(gateway)), timeoutMs_(timeoutMs),
+    : http_(http),
+      gateway_(std::move(gateway)),
+      timeoutMs_(timeoutMs),
       running_(std::make_shared<std::set<HttpClient::RequestId>>()) {}
 
 RemotingConnection::~RemotingConnection() {
@@ -38,12 +43,17 @@ void RemotingConnection::call(const std::string& target, const std::vector<Value
       if (h.onError) h.onError(kind, target + ": " + message);
     };
     switch (r.error) {
-      case HttpResponse::Error::None: break;
-      case HttpResponse::Error::Security: return fail(ErrorKind::Security, r.message);
-      case HttpResponse::Error::Io: return fail(ErrorKind::Io, r.message);
-      case HttpResponse::Error::Timeout: return fail(ErrorKind::Connection, "timed out: " + r.message);
+      case HttpResponse::Error::None:
+        break;
+      case HttpResponse::Error::Security:
+        return fail(ErrorKind::Security, r.message);
+      case HttpResponse::Error::Io:
+        return fail(ErrorKind::Io, r.message);
+      case HttpResponse::Error::Timeout:
+        return fail(ErrorKind::Connection, "timed out: " + r.message);
       case HttpResponse::Error::Connection:
-      case HttpResponse::Error::Http: return fail(ErrorKind::Connection, r.message);
+      case HttpResponse::Error::Http:
+        return fail(ErrorKind::Connection, r.message);
     }
     // Reply graphs go on to callers that keep them; a cyclic one could never be freed.
     DecodeOptions options;

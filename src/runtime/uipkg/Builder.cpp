@@ -26,8 +26,10 @@ struct Context {
 };
 
 void draw(Graphics& g, const DrawCmd& c) {
-  if (c.stroke.width > 0) g.lineStyle(c.stroke.width, c.stroke.color.rgb, c.stroke.color.alpha);
-  else g.lineStyle(0);
+  if (c.stroke.width > 0)
+    g.lineStyle(c.stroke.width, c.stroke.color.rgb, c.stroke.color.alpha);
+  else
+    g.lineStyle(0);
   switch (c.fill.kind) {
     case Paint::Kind::None:
       break;
@@ -47,8 +49,10 @@ void draw(Graphics& g, const DrawCmd& c) {
   const auto& p = c.pts;
   switch (c.kind) {
     case DrawCmd::Kind::Rect:
-      if (c.radius > 0) g.drawRoundRect(p[0], p[1], p[2], p[3], c.radius * 2, c.radius * 2);
-      else g.drawRect(p[0], p[1], p[2], p[3]);
+      if (c.radius > 0)
+        g.drawRoundRect(p[0], p[1], p[2], p[3], c.radius * 2, c.radius * 2);
+      else
+        g.drawRect(p[0], p[1], p[2], p[3]);
       break;
     case DrawCmd::Kind::Circle:
       g.drawCircle(p[0], p[1], p[2]);
@@ -139,8 +143,10 @@ DisplayObjectPtr make(Context& cx, const Node& n) {
       t->setMaxChars(n.maxChars);
       t->setRestrict(n.restrict);
       if (n.autoSize) t->setAutoSize(TextFieldAutoSize::Left);
-      if (n.html) t->setHtmlText(n.text);
-      else t->setText(n.text);
+      if (n.html)
+        t->setHtmlText(n.text);
+      else
+        t->setText(n.text);
       t->setMouseEnabled(n.mouse);
       obj = t;
       break;
@@ -155,8 +161,10 @@ DisplayObjectPtr make(Context& cx, const Node& n) {
         for (const auto& c : n.frames[i].children) kids.push_back(make(cx, c));
         m->addFrame(std::move(kids), n.frames[i].label);
       }
-      if (n.playing) m->play();
-      else m->gotoAndStop(1);
+      if (n.playing)
+        m->play();
+      else
+        m->gotoAndStop(1);
       m->setMouseEnabled(n.mouse);
       if (!n.mouse) m->setMouseChildren(false);
       obj = m;

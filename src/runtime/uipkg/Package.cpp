@@ -1,9 +1,8 @@
 #include "runtime/uipkg/Package.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
@@ -193,10 +192,14 @@ TextFormat textFormat(const json& j, const std::string& where) {
   f.bold = boolean(j, "bold", false, where);
   f.leading = number(j, "leading", 0, where);
   std::string a = text(j, "align", where);
-  if (a.empty() || a == "left") f.align = Align::Left;
-  else if (a == "center") f.align = Align::Center;
-  else if (a == "right") f.align = Align::Right;
-  else fail(where + ".align", "expected left, center or right");
+  if (a.empty() || a == "left")
+    f.align = Align::Left;
+  else if (a == "center")
+    f.align = Align::Center;
+  else if (a == "right")
+    f.align = Align::Right;
+  else
+    fail(where + ".align", "expected left, center or right");
   return f;
 }
 
@@ -223,9 +226,8 @@ Node node(const json& j, const std::string& where, int depth) {
   if (!j.is_object()) fail(where, "expected a node");
   Node n;
   std::string type = j.contains("type") ? text(j, "type", where) : "sprite";
-  static const std::initializer_list<std::string_view> common = {"type",   "name",     "x",     "y",
-                                                                 "scale",  "scaleX",   "scaleY", "rotation",
-                                                                 "alpha",  "visible",  "mouse", "filters"};
+  static const std::initializer_list<std::string_view> common = {
+      "type", "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters"};
   auto allow = [&](std::initializer_list<std::string_view> own) {
     for (const auto& [k, v] : j.items()) {
       bool known = false;

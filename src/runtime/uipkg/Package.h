@@ -26,9 +26,9 @@ struct GradientStop {
 struct Paint {
   enum class Kind { None, Solid, Linear, Radial };
   Kind kind = Kind::None;
-  Color color;                     // solid
+  Color color;                            // solid
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // linear: from (x0,y0) to (x1,y1); radial: centre (x0,y0)
-  double radius = 0;               // radial
+  double radius = 0;                      // radial
   std::vector<GradientStop> stops;
 };
 
@@ -49,7 +49,7 @@ struct DrawCmd {
 struct Filter {
   enum class Kind { Glow, Matrix };
   Kind kind = Kind::Glow;
-  Color color;           // glow
+  Color color;  // glow
   double blur = 6, strength = 2;
   bool inner = false;
   std::vector<double> matrix;  // 20 values, row-major, offsets in 0..255

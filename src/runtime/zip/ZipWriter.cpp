@@ -41,8 +41,8 @@ bool ZipWriter::finish(std::vector<std::uint8_t>& out, std::string* error) const
     return fail(error, "cannot open an archive in memory");
   }
   for (const Entry& e : entries_) {
-    zip_source_t* s = zip_source_buffer(archive.get(), e.content.empty() ? nullptr : e.content.data(),
-                                        e.content.size(), 0);
+    zip_source_t* s =
+        zip_source_buffer(archive.get(), e.content.empty() ? nullptr : e.content.data(), e.content.size(), 0);
     if (!s) return fail(error, zip_strerror(archive.get()));
     const zip_int64_t index = zip_file_add(archive.get(), e.name.c_str(), s, ZIP_FL_ENC_UTF_8);
     if (index < 0) {

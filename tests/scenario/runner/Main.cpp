@@ -74,8 +74,10 @@ int main(int argc, char** argv) {
   // Split into runs at each restart.
   std::vector<std::vector<scenario::Step>> runs(1);
   for (const auto& s : script.steps) {
-    if (s.words[0] == "restart") runs.emplace_back();
-    else runs.back().push_back(s);
+    if (s.words[0] == "restart")
+      runs.emplace_back();
+    else
+      runs.back().push_back(s);
   }
 
   char tmpl[] = "/tmp/kx_scenario_XXXXXX";
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
     }
     int ws = 0;
     waitpid(pid, &ws, 0);
-    if (WIFEXITED(ws)) status = WEXITSTATUS(ws);
+    if (WIFEXITED(ws))
+      status = WEXITSTATUS(ws);
     else {
       std::cerr << opt.file << ": the client crashed (signal " << (WIFSIGNALED(ws) ? WTERMSIG(ws) : 0) << ")\n";
       status = 1;

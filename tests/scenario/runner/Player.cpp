@@ -256,8 +256,10 @@ class Runner {
 
   void show(const std::string& name, rt::Any data, bool withData) {
     ScreenClass cls;
-    if (name == UIShowTip::NAME) cls = ScreenClass::of<UIShowTip>();
-    else cls = fixtureClass(name);
+    if (name == UIShowTip::NAME)
+      cls = ScreenClass::of<UIShowTip>();
+    else
+      cls = fixtureClass(name);
     if (!cls.create) throw Failure{"no screen " + name + " known to the runner"};
     rt::Any body = withData ? rt::Any::of(ScreenRequest{cls, std::move(data)}) : rt::Any::of(cls);
     AppUtil::send(Notis::UI_SHOW, body, name);
@@ -266,7 +268,8 @@ class Runner {
   static std::shared_ptr<rt::TextField> textFieldOf(const Target& t) {
     if (auto f = std::dynamic_pointer_cast<rt::TextField>(t.view)) return f;
     rt::DisplayObjectPtr v = t.view;
-    if (auto b = std::dynamic_pointer_cast<rt::SimpleButton>(v)) v = b->currentState() ? b->currentState() : b->upState();
+    if (auto b = std::dynamic_pointer_cast<rt::SimpleButton>(v))
+      v = b->currentState() ? b->currentState() : b->upState();
     if (auto f = std::dynamic_pointer_cast<rt::TextField>(v)) return f;
     auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(v);
     return c ? c->findDescendant<rt::TextField>() : nullptr;
@@ -310,7 +313,8 @@ class Runner {
       check(!onStageAndVisible(*resolve(w[2]).view), w[2] + " is visible");
     } else if (what == "greyed" || what == "ungreyed") {
       bool grey = false;
-      for (const rt::DisplayObject* o = resolve(w[2]).view.get(); o; o = o->parent()) grey = grey || !o->filters().empty();
+      for (const rt::DisplayObject* o = resolve(w[2]).view.get(); o; o = o->parent())
+        grey = grey || !o->filters().empty();
       check(grey == (what == "greyed"), w[2] + (grey ? " is greyed" : " is not greyed"));
     } else if (what == "blocked") {
       Target t = resolve(w[2]);
@@ -444,12 +448,18 @@ class Runner {
       const std::string& key = w[i];
       const std::string& v = w[i + 1];
       bool number = isWholeNumber(v);
-      if (key == "count" && number) f.count = std::stoi(v);
-      else if (key == "delayMs" && number) f.delayMs = std::stoi(v);
-      else if (key == "errno" && number) f.errNo = std::stoi(v);
-      else if (key == "method") f.method = v;
-      else if (key == "errmsg") f.errMsg = v;
-      else throw Failure{"fault option " + key + " " + v + " is not understood"};
+      if (key == "count" && number)
+        f.count = std::stoi(v);
+      else if (key == "delayMs" && number)
+        f.delayMs = std::stoi(v);
+      else if (key == "errno" && number)
+        f.errNo = std::stoi(v);
+      else if (key == "method")
+        f.method = v;
+      else if (key == "errmsg")
+        f.errMsg = v;
+      else
+        throw Failure{"fault option " + key + " " + v + " is not understood"};
     }
     if (w.size() % 2 != 0) throw Failure{"fault options come in pairs"};
     auto hold = server().lock();

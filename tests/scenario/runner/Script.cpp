@@ -48,23 +48,21 @@ struct Arity {
 // Argument counts of every step, after its name (and after "expect WHAT" for expectations).
 const std::map<std::string, Arity, std::less<>>& steps() {
   static const std::map<std::string, Arity, std::less<>> table = {
-      {"start", {0, 0}},    {"restart", {0, 0}},     {"storage", {2, 2}},     {"standin", {0, 10}},
-      {"wait", {1, 1}},     {"press", {1, 1}},       {"type", {2, 2}},        {"enter", {1, 1}},
-      {"drag", {4, 4}},     {"show", {1, 2}},        {"hide", {1, 1}},        {"msg", {1, 1}},
-      {"showMsg", {1, 1}},  {"showConfirm", {1, 1}}, {"loading", {1, 1}},     {"screenshot", {1, 1}},
-      {"send", {1, 1}},     {"call", {1, 8}},        {"fault", {1, 11}},      {"expire", {0, 0}},
-      {"hold", {0, 0}},     {"next", {0, 1}},        {"clear", {1, 1}},
+      {"start", {0, 0}},      {"restart", {0, 0}}, {"storage", {2, 2}}, {"standin", {0, 10}},    {"wait", {1, 1}},
+      {"press", {1, 1}},      {"type", {2, 2}},    {"enter", {1, 1}},   {"drag", {4, 4}},        {"show", {1, 2}},
+      {"hide", {1, 1}},       {"msg", {1, 1}},     {"showMsg", {1, 1}}, {"showConfirm", {1, 1}}, {"loading", {1, 1}},
+      {"screenshot", {1, 1}}, {"send", {1, 1}},    {"call", {1, 8}},    {"fault", {1, 11}},      {"expire", {0, 0}},
+      {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},
   };
   return table;
 }
 
 const std::map<std::string, Arity, std::less<>>& expectations() {
   static const std::map<std::string, Arity, std::less<>> table = {
-      {"shown", {1, 1}},  {"hidden", {1, 1}}, {"text", {2, 2}},    {"visible", {1, 1}},
-      {"invisible", {1, 1}}, {"blocked", {1, 1}}, {"msg", {1, 1}}, {"msgs", {1, 1}},
-      {"dialog", {1, 1}}, {"loading", {1, 1}}, {"storage", {1, 2}}, {"called", {2, 2}},
-      {"top", {1, 1}},    {"greyed", {1, 1}}, {"ungreyed", {1, 1}}, {"state", {1, 1}},
-      {"clock", {1, 1}},
+      {"shown", {1, 1}},   {"hidden", {1, 1}}, {"text", {2, 2}}, {"visible", {1, 1}}, {"invisible", {1, 1}},
+      {"blocked", {1, 1}}, {"msg", {1, 1}},    {"msgs", {1, 1}}, {"dialog", {1, 1}},  {"loading", {1, 1}},
+      {"storage", {1, 2}}, {"called", {2, 2}}, {"top", {1, 1}},  {"greyed", {1, 1}},  {"ungreyed", {1, 1}},
+      {"state", {1, 1}},   {"clock", {1, 1}},
   };
   return table;
 }

@@ -1,6 +1,6 @@
-#include "runner/Script.h"
-
 #include <gtest/gtest.h>
+
+#include "runner/Script.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       {"start\nstart", "2: the client is already started (use restart)"},
       {"storage a 1", "1: no start step"},
       {"standin clock soon\nstart", "1: standin takes clock SECONDS, version TEXT, list PATH, files PATH and player"},
-      {"standin player version\nstart", "1: standin takes clock SECONDS, version TEXT, list PATH, files PATH and player"},
+      {"standin player version\nstart",
+       "1: standin takes clock SECONDS, version TEXT, list PATH, files PATH and player"},
       {"start\nfault late", "2: no fault 'late' (drop, http500, truncated, garbled, slow, errno)"},
       {"start\nfault slow delayMs", "2: fault options come in pairs"},
       {"start\nfault slow delay 100", "2: no fault option 'delay'"},

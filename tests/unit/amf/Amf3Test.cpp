@@ -157,17 +157,19 @@ TEST(Amf3, TextsMustBeValidUtf8) {
     bool valid;
   };
   for (const Case& c : {Case{"ok", true}, Case{"\xe4\xb8\xad", true}, Case{"\xf0\x9f\x98\x80", true},
-                        Case{"a\xe4\xb8", false},      // cut mid-character
-                        Case{"\xe4\xb8x", false},      // a broken start
-                        Case{"\xc0\xaf", false},       // overlong
-                        Case{"\xed\xa0\x80", false},  // surrogate
+                        Case{"a\xe4\xb8", false},         // cut mid-character
+                        Case{"\xe4\xb8x", false},         // a broken start
+                        Case{"\xc0\xaf", false},          // overlong
+                        Case{"\xed\xa0\x80", false},      // surrogate
                         Case{"\xf4\x90\x80\x80", false},  // past U+10FFFF
                         Case{"\xff", false}}) {
     std::string enc = bytes({0x06, static_cast<int>(c.in.size() * 2 + 1)}) + c.in;
     AmfResult<Value> v = decodeAmf3(enc);
     EXPECT_EQ(v.ok(), c.valid) << c.in;
-    if (c.valid) EXPECT_EQ(v->toString(), c.in);
-    else EXPECT_NE(v.error().find("invalid UTF-8"), std::string::npos) << v.error();
+    if (c.valid)
+      EXPECT_EQ(v->toString(), c.in);
+    else
+      EXPECT_NE(v.error().find("invalid UTF-8"), std::string::npos) << v.error();
   }
   // XML is text too.
   std::string xml = bytes({0x0B, 0x05}) + "a\xff";
@@ -197,7 +199,8 @@ TEST(Amf3, MalformedInputIsAnErrorValue) {
       {"byte array beyond the data", bytes({0x0C, 0x09, 1, 2})},
       {"unterminated dynamic object", bytes({0x0A, 0x0B, 0x01, 0x03, 'k', 0x04, 0x01})},
       {"unknown externalizable", bytes({0x0A, 0x07, 0x07, 'a', '.', 'B'})},
-      {"reference into externalizable body", bytes({0x0A, 0x07, 0x43}) + "flex.messaging.io.ArrayCollection" + bytes({0x0A, 0x00})},
+      {"reference into externalizable body",
+       bytes({0x0A, 0x07, 0x43}) + "flex.messaging.io.ArrayCollection" + bytes({0x0A, 0x00})},
       {"nesting too deep", deep},
       {"trailing bytes", bytes({0x01, 0x01})},
       {"missing dense items", bytes({0x09, 0x07, 0x01, 0x04, 0x01})},

@@ -39,7 +39,8 @@ std::string readFile(const std::string& path) {
 
 std::vector<std::uint8_t> unhex(const std::string& s) {
   std::vector<std::uint8_t> out;
-  for (std::size_t i = 0; i + 1 < s.size(); i += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < s.size(); i += 2)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
   return out;
 }
 
@@ -62,9 +63,12 @@ void writeBody(Amf3Writer& w, const Object& o) {
   const Value* body = o.find("body");
   for (const Value& item : body->asArray()->dense) {
     const Object* r = item.asObject();
-    if (r && r->className == "#u8") w.output().u8(static_cast<std::uint8_t>(r->find("v")->toInt()));
-    else if (r && r->className == "#f64") w.output().f64(r->find("v")->toNumber());
-    else w.writeValue(item);
+    if (r && r->className == "#u8")
+      w.output().u8(static_cast<std::uint8_t>(r->find("v")->toInt()));
+    else if (r && r->className == "#f64")
+      w.output().f64(r->find("v")->toNumber());
+    else
+      w.writeValue(item);
   }
 }
 
@@ -73,7 +77,8 @@ const ExternalRegistry& testRegistry() {
     ExternalRegistry reg;
     reg.add(
         "flex.messaging.io.ArrayCollection",
-        [](Amf3Reader& in) { return externalObject("flex.messaging.io.ArrayCollection", {in.readValue()}); }, writeBody);
+        [](Amf3Reader& in) { return externalObject("flex.messaging.io.ArrayCollection", {in.readValue()}); },
+        writeBody);
     reg.add(
         "ExternalizableTest",
         [](Amf3Reader& in) {
@@ -159,14 +164,22 @@ struct Builder {
     if (auto it = sameAs.find(path); it != sameAs.end()) return built.at(it->second);
     std::string t = j.at("t");
     Value v;
-    if (t == "undefined") v = Value();
-    else if (t == "null") v = Value::null();
-    else if (t == "bool") v = j.at("v").get<bool>();
-    else if (t == "int") v = j.at("v").get<int>();
-    else if (t == "double") v = j.at("v").get<double>();
-    else if (t == "string") v = j.at("v").get<std::string>();
-    else if (t == "date") v = Date{j.at("ms").get<double>()};
-    else if (t == "xml") v = Xml{j.at("v").get<std::string>(), j.at("doc").get<bool>()};
+    if (t == "undefined")
+      v = Value();
+    else if (t == "null")
+      v = Value::null();
+    else if (t == "bool")
+      v = j.at("v").get<bool>();
+    else if (t == "int")
+      v = j.at("v").get<int>();
+    else if (t == "double")
+      v = j.at("v").get<double>();
+    else if (t == "string")
+      v = j.at("v").get<std::string>();
+    else if (t == "date")
+      v = Date{j.at("ms").get<double>()};
+    else if (t == "xml")
+      v = Xml{j.at("v").get<std::string>(), j.at("doc").get<bool>()};
     else if (t == "bytes") {
       auto b = std::make_shared<ByteArray>();
       b->bytes = unhex(j.at("hex"));
@@ -192,9 +205,12 @@ struct Builder {
       const Json& body = j.at("body");
       for (std::size_t i = 0; i < body.size(); ++i) {
         std::string bt = body[i].at("t");
-        if (bt == "u8") items.push_back(raw("#u8", body[i].at("v").get<int>()));
-        else if (bt == "f64") items.push_back(raw("#f64", body[i].at("v").get<double>()));
-        else items.push_back(make(body[i], path + "/body/" + std::to_string(i)));
+        if (bt == "u8")
+          items.push_back(raw("#u8", body[i].at("v").get<int>()));
+        else if (bt == "f64")
+          items.push_back(raw("#f64", body[i].at("v").get<double>()));
+        else
+          items.push_back(make(body[i], path + "/body/" + std::to_string(i)));
       }
       v = externalObject(j.at("class"), std::move(items));
     } else if (t == "dict") {
@@ -213,15 +229,18 @@ struct Builder {
       built[path] = v;
       vec->fixed = j.at("fixed");
       vec->typeName = j.at("type");
-      vec->kind = t == "vector-int" ? Vector::Kind::Int
-                  : t == "vector-uint" ? Vector::Kind::Uint
+      vec->kind = t == "vector-int"      ? Vector::Kind::Int
+                  : t == "vector-uint"   ? Vector::Kind::Uint
                   : t == "vector-double" ? Vector::Kind::Double
                                          : Vector::Kind::Object;
       for (std::size_t i = 0; i < j.at("items").size(); ++i) {
         const Json& x = j["items"][i];
-        if (vec->kind == Vector::Kind::Object) vec->items.push_back(make(x, path + "/items/" + std::to_string(i)));
-        else if (vec->kind == Vector::Kind::Double) vec->items.emplace_back(x.get<double>());
-        else vec->items.emplace_back(x.get<std::int64_t>());
+        if (vec->kind == Vector::Kind::Object)
+          vec->items.push_back(make(x, path + "/items/" + std::to_string(i)));
+        else if (vec->kind == Vector::Kind::Double)
+          vec->items.emplace_back(x.get<double>());
+        else
+          vec->items.emplace_back(x.get<std::int64_t>());
       }
     } else {
       ADD_FAILURE() << "unknown notation " << t;
@@ -261,8 +280,10 @@ Value resolve(const Value& root, const std::string& pointer) {
     if (step == "members" || step == "assoc" || step == "dense" || step == "items" || step == "body") {
       std::string key;
       std::getline(ss, key, '/');
-      if (Object* o = v.asObject(); o && step == "body") v = o->find("body")->at(std::stoul(key));
-      else v = v.get(key);
+      if (Object* o = v.asObject(); o && step == "body")
+        v = o->find("body")->at(std::stoul(key));
+      else
+        v = v.get(key);
     } else if (step == "entries") {
       std::string i, k;
       std::getline(ss, i, '/');

@@ -1,8 +1,8 @@
-#include "runtime/core/EventLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "runtime/core/EventLoop.h"
 
 TEST(EventLoop, TimersFireInDueOrderOnManualClock) {
   rt::ManualClock clock;

@@ -1,9 +1,9 @@
-#include "runtime/core/Record.h"
-#include "runtime/core/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "runtime/core/Record.h"
+#include "runtime/core/Value.h"
 
 using rt::Value;
 
@@ -12,13 +12,25 @@ TEST(Value, NumbersShowWithoutTrailingFraction) {
     Value v;
     const char* text;
   } cases[] = {
-      {Value(101), "101"},          {Value(101.0), "101"},       {Value(3.5), "3.5"},
-      {Value(-0.25), "-0.25"},      {Value(0.1), "0.1"},         {Value(1e21), "1e+21"},
-      {Value(123456789012.0), "123456789012"}, {Value(), ""},    {Value::null(), ""},
-      {Value(true), "true"},        {Value("abc"), "abc"},
-      {Value(0.000001), "0.000001"}, {Value(1e-7), "1e-7"},     {Value(1.2345e-5), "0.000012345"},
-      {Value(-1.5e300), "-1.5e+300"}, {Value(123456789.125), "123456789.125"}, {Value(-0.0), "0"},
-      {Value(123456789012345678901.0), "123456789012345680000"}, {Value(std::nan("")), "NaN"},
+      {Value(101), "101"},
+      {Value(101.0), "101"},
+      {Value(3.5), "3.5"},
+      {Value(-0.25), "-0.25"},
+      {Value(0.1), "0.1"},
+      {Value(1e21), "1e+21"},
+      {Value(123456789012.0), "123456789012"},
+      {Value(), ""},
+      {Value::null(), ""},
+      {Value(true), "true"},
+      {Value("abc"), "abc"},
+      {Value(0.000001), "0.000001"},
+      {Value(1e-7), "1e-7"},
+      {Value(1.2345e-5), "0.000012345"},
+      {Value(-1.5e300), "-1.5e+300"},
+      {Value(123456789.125), "123456789.125"},
+      {Value(-0.0), "0"},
+      {Value(123456789012345678901.0), "123456789012345680000"},
+      {Value(std::nan("")), "NaN"},
       {Value(4294967296.5), "4294967296.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.v.toString(), c.text);
@@ -29,19 +41,19 @@ TEST(Value, IntegerConversionCutsFractionAndUnparsableGivesZero) {
     Value v;
     std::int32_t i;
   } cases[] = {
-      {Value(3.9), 3},           {Value(-3.9), -3},      {Value("42"), 42},     {Value(" 7 "), 7},
-      {Value("4.8"), 4},         {Value("abc"), 0},      {Value("12abc"), 0},   {Value(), 0},
-      {Value::null(), 0},        {Value(true), 1},       {Value(""), 0},        {Value("0x1F"), 31},
-      {Value(4294967297.0), 1},  {Value(std::nan("")), 0}, {Value(1e300), 0},
+      {Value(3.9), 3},          {Value(-3.9), -3},        {Value("42"), 42},   {Value(" 7 "), 7},
+      {Value("4.8"), 4},        {Value("abc"), 0},        {Value("12abc"), 0}, {Value(), 0},
+      {Value::null(), 0},       {Value(true), 1},         {Value(""), 0},      {Value("0x1F"), 31},
+      {Value(4294967297.0), 1}, {Value(std::nan("")), 0}, {Value(1e300), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.v.toInt(), c.i) << c.v.toString();
 }
 
 TEST(Value, ArraysKeepDenseAndAssociativeParts) {
   Value a = Value::array({Value(1), Value("two")});
-  a.set("2", Value(3));     // just past the dense part: appended there
-  a.set("name", Value("x")); // associative
-  a.set("7", Value(8));     // a gap: associative
+  a.set("2", Value(3));       // just past the dense part: appended there
+  a.set("name", Value("x"));  // associative
+  a.set("7", Value(8));       // a gap: associative
   ASSERT_EQ(a.asArray()->dense.size(), 3u);
   EXPECT_EQ(a.get("1").toString(), "two");
   EXPECT_EQ(a.get("name").toString(), "x");

@@ -24,9 +24,10 @@ TEST(Events, CaptureTargetAndBubblePhasesInOrder) {
   Tree t;
   std::string log;
   for (auto* o : {t.top.get(), t.mid.get(), t.leaf.get()}) {
-    o->addEventListener("ping", [&log, o](rt::Event& e) {
-      log += o->name() + (e.eventPhase() == rt::EventPhase::Capturing ? "C " : "B ");
-    }, true);
+    o->addEventListener(
+        "ping",
+        [&log, o](rt::Event& e) { log += o->name() + (e.eventPhase() == rt::EventPhase::Capturing ? "C " : "B "); },
+        true);
     o->addEventListener("ping", [&log, o](rt::Event& e) {
       log += o->name() + (e.eventPhase() == rt::EventPhase::AtTarget ? "T " : "B ");
     });
@@ -43,11 +44,15 @@ TEST(Events, CaptureTargetAndBubblePhasesInOrder) {
 TEST(Events, PrioritiesAndStopping) {
   Tree t;
   std::string log;
-  t.leaf->addEventListener("e", [&](rt::Event&) { log += "low "; }, false, -1);
-  t.leaf->addEventListener("e", [&](rt::Event& e) {
-    log += "high ";
-    e.stopPropagation();
-  }, false, 5);
+  t.leaf->addEventListener(
+      "e", [&](rt::Event&) { log += "low "; }, false, -1);
+  t.leaf->addEventListener(
+      "e",
+      [&](rt::Event& e) {
+        log += "high ";
+        e.stopPropagation();
+      },
+      false, 5);
   t.leaf->addEventListener("e", [&](rt::Event&) { log += "mid "; });
   t.mid->addEventListener("e", [&](rt::Event&) { log += "parent "; });
   rt::Event e("e", true);
@@ -55,11 +60,15 @@ TEST(Events, PrioritiesAndStopping) {
   EXPECT_EQ(log, "high mid low ");  // the node finishes, the parent is not reached
 
   log.clear();
-  t.top->addEventListener("f", [&](rt::Event& ev) {
-    log += "top ";
-    ev.stopImmediatePropagation();
-  }, true);
-  t.top->addEventListener("f", [&](rt::Event&) { log += "top2 "; }, true);
+  t.top->addEventListener(
+      "f",
+      [&](rt::Event& ev) {
+        log += "top ";
+        ev.stopImmediatePropagation();
+      },
+      true);
+  t.top->addEventListener(
+      "f", [&](rt::Event&) { log += "top2 "; }, true);
   t.leaf->addEventListener("f", [&](rt::Event&) { log += "leaf "; });
   rt::Event f("f", true);
   t.leaf->dispatchEvent(f);
@@ -96,7 +105,7 @@ TEST(Events, AHandlerThatDetachesItsTreeDoesNotBreakTheDispatch) {
   t.top->addEventListener("e", [&](rt::Event&) { log += "top"; });
   rt::Event e("e", true);
   t.leaf->dispatchEvent(e);
-  EXPECT_EQ(log, "top");  // the path was fixed when the dispatch began
+  EXPECT_EQ(log, "top");                 // the path was fixed when the dispatch began
   EXPECT_EQ(t.leaf->parent(), nullptr);  // mid went with the dispatch and let go of its child
 }
 

@@ -24,14 +24,8 @@ TEST(TextRestrict, AllowedSets) {
     const char* kept;
   };
   const Case cases[] = {
-      {"", "aZ9 中", "aZ9 中"},
-      {"0-9", "a1b2-3", "123"},
-      {"0-9a-z", "Ab9z", "b9z"},
-      {"^0-9", "a1b2", "ab"},
-      {"a-z^m", "jklmn", "jkln"},
-      {"\\-0-9", "-5a", "-5"},
-      {"\\^x", "^xy", "^x"},
-      {"一-龥", "a中文1", "中文"},
+      {"", "aZ9 中", "aZ9 中"},   {"0-9", "a1b2-3", "123"}, {"0-9a-z", "Ab9z", "b9z"}, {"^0-9", "a1b2", "ab"},
+      {"a-z^m", "jklmn", "jkln"}, {"\\-0-9", "-5a", "-5"},  {"\\^x", "^xy", "^x"},     {"一-龥", "a中文1", "中文"},
   };
   for (const Case& c : cases) {
     auto t = inputField();

@@ -1,7 +1,6 @@
-#include "runtime/net/HttpClient.h"
-
-#include "unit/net/NetFixture.h"
 #include "runtime/amf/Remoting.h"
+#include "runtime/net/HttpClient.h"
+#include "unit/net/NetFixture.h"
 
 namespace rt {
 namespace {

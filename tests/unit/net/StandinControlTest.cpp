@@ -31,8 +31,8 @@ class StandinControl : public NetFixture {
   Value game(const std::string& target, const std::vector<Value>& args = {}) {
     std::optional<Value> out;
     gameConnection->call(target, args,
-                        {[&](const Value& v) { out = v; }, [&](const Value& v) { out = v; },
-                         [&](RemotingConnection::ErrorKind, const std::string& m) { out = Value("error: " + m); }});
+                         {[&](const Value& v) { out = v; }, [&](const Value& v) { out = v; },
+                          [&](RemotingConnection::ErrorKind, const std::string& m) { out = Value("error: " + m); }});
     runUntil([&] { return out.has_value(); });
     return out.value_or(Value());
   }
@@ -51,8 +51,9 @@ TEST_F(StandinControl, AccountsPlayersClockAndSessions) {
   EXPECT_EQ(request("POST", "/control/account", R"({"name":"王小明","password":"x"})").status, 409);
   EXPECT_EQ(signIn("王小明", "pw1234").get("errno").toInt(), 0);
 
-  EXPECT_EQ(request("POST", "/control/player", R"({"account":"王小明","fields":{"player_name":"阿明","money":5}})").status,
-            200);
+  EXPECT_EQ(
+      request("POST", "/control/player", R"({"account":"王小明","fields":{"player_name":"阿明","money":5}})").status,
+      200);
   EXPECT_EQ(request("POST", "/control/clock", R"({"time":1400000000})").status, 200);
   Value info = game("Vr_player.get_player_info");
   EXPECT_EQ(info.get("data").get("player_name").toString(), "阿明");
@@ -65,7 +66,8 @@ TEST_F(StandinControl, AccountsPlayersClockAndSessions) {
 
 TEST_F(StandinControl, FaultsApplyToTheNextCallsOnly) {
   EXPECT_EQ(request("POST", "/control/fail", R"({"kind":"nonsense"})").status, 400);
-  EXPECT_EQ(request("POST", "/control/fail", R"({"kind":"errno","count":2,"errno":3,"errmsg":"请重新登录"})").status, 200);
+  EXPECT_EQ(request("POST", "/control/fail", R"({"kind":"errno","count":2,"errno":3,"errmsg":"请重新登录"})").status,
+            200);
   EXPECT_EQ(game("Vr_player.get_player_info").get("errmsg").toString(), "请重新登录");
   EXPECT_EQ(game("Vr_player.get_player_info").get("errno").toInt(), 3);
   EXPECT_EQ(game("Vr_player.get_player_info").get("errmsg").toString(), "登录已失效，请重新登录");  // the real answer

@@ -1,11 +1,10 @@
-#include "runtime/host/HeadlessHost.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "runtime/host/HeadlessHost.h"
 
 namespace {
 

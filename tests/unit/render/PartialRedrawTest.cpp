@@ -41,8 +41,8 @@ TEST(PartialRedraw, MatchesAFullRedrawAfterAnyChange) {
   rt::GlowOptions glow;
   glow.color = 0xffff00;
   groups[1]->setFilters({std::make_shared<rt::GlowFilter>(glow)});
-  groups[2]->setFilters({std::make_shared<rt::ColorMatrixFilter>(std::array<double, 20>{
-      0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 1, 0})});
+  groups[2]->setFilters({std::make_shared<rt::ColorMatrixFilter>(
+      std::array<double, 20>{0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 1, 0})});
   auto mask = std::make_shared<rt::Shape>();
   mask->graphics().beginFill(0);
   mask->graphics().drawCircle(30, 30, 25);
@@ -78,9 +78,15 @@ TEST(PartialRedraw, MatchesAFullRedrawAfterAnyChange) {
     auto& o = all[static_cast<std::size_t>(pick(static_cast<int>(all.size())))];
     auto& g = groups[static_cast<std::size_t>(pick(4))];
     switch (pick(10)) {
-      case 0: o->setX(pick(140) - 10); break;
-      case 1: o->setAlpha(pick(3) / 2.0); break;
-      case 2: o->setVisible(!o->visible()); break;
+      case 0:
+        o->setX(pick(140) - 10);
+        break;
+      case 1:
+        o->setAlpha(pick(3) / 2.0);
+        break;
+      case 2:
+        o->setVisible(!o->visible());
+        break;
       case 3:
         if (auto* p = o->parent()) p->setChildIndex(o.get(), pick(p->numChildren()));
         break;
@@ -91,7 +97,9 @@ TEST(PartialRedraw, MatchesAFullRedrawAfterAnyChange) {
           g->addChildAt(o, pick(g->numChildren() + 1));
         }
         break;
-      case 5: texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))]->setText(pick(2) ? "电影" : "Studio"); break;
+      case 5:
+        texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))]->setText(pick(2) ? "电影" : "Studio");
+        break;
       case 6:
         if (auto s = std::dynamic_pointer_cast<rt::Shape>(o)) {
           s->graphics().clear();
@@ -99,9 +107,15 @@ TEST(PartialRedraw, MatchesAFullRedrawAfterAnyChange) {
           s->graphics().drawRect(0, 0, 5 + pick(30), 5 + pick(30));
         }
         break;
-      case 7: mask->setX(pick(100)); break;
-      case 8: g->setScaleX(0.5 + pick(3) / 2.0); break;
-      case 9: g->setAlpha(pick(2) ? 1.0 : 0.6); break;
+      case 7:
+        mask->setX(pick(100));
+        break;
+      case 8:
+        g->setScaleX(0.5 + pick(3) / 2.0);
+        break;
+      case 9:
+        g->setAlpha(pick(2) ? 1.0 : 0.6);
+        break;
     }
     incremental.render(*stage);
     rt::Renderer fresh;

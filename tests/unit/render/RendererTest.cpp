@@ -1,5 +1,3 @@
-#include "runtime/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "runtime/host/SdlHost.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/host/SdlHost.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

@@ -1,5 +1,3 @@
-#include "runtime/uipkg/Builder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "runtime/uipkg/Builder.h"
 
 namespace rt::uipkg {
 namespace {
@@ -68,7 +67,8 @@ TEST(Builder, SymbolFanOutIsRefused) {
   std::string lib = R"({"L0":{"type":"shape"})";
   for (int i = 1; i <= 7; ++i) {
     lib += ",\"L" + std::to_string(i) + "\":{\"children\":[";
-    for (int k = 0; k < 10; ++k) lib += std::string(k ? "," : "") + "{\"type\":\"symbol\",\"symbol\":\"L" + std::to_string(i - 1) + "\"}";
+    for (int k = 0; k < 10; ++k)
+      lib += std::string(k ? "," : "") + "{\"type\":\"symbol\",\"symbol\":\"L" + std::to_string(i - 1) + "\"}";
     lib += "]}";
   }
   lib += "}";

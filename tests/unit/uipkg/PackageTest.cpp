@@ -1,10 +1,10 @@
-#include "runtime/uipkg/Package.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "runtime/uipkg/Package.h"
 
 namespace rt::uipkg {
 namespace {
@@ -68,7 +68,8 @@ TEST(Package, RejectsBrokenFilesNamingThePlace) {
       {"short rect", pkg(R"({"type":"shape","draw":[{"rect":[0,0,1]}]})"), "wrong number"},
       {"two shapes", pkg(R"({"type":"shape","draw":[{"rect":[0,0,1,1],"circle":[0,0,1]}]})"), "exactly one"},
       {"filled line", pkg(R"({"type":"shape","draw":[{"line":[0,0,1,1],"fill":"#000000"}]})"), "no fill"},
-      {"one stop", pkg(R"({"type":"shape","draw":[{"rect":[0,0,1,1],"fill":{"linear":[0,0,1,1],"stops":[[0,"#000000"]]}}]})"),
+      {"one stop",
+       pkg(R"({"type":"shape","draw":[{"rect":[0,0,1,1],"fill":{"linear":[0,0,1,1],"stops":[[0,"#000000"]]}}]})"),
        "stops"},
       {"button without up", pkg(R"({"type":"button","name":"btnOK"})"), "root(btnOK): a button needs"},
       {"text as number", pkg(R"({"x":"3"})"), "root.x: expected a number"},

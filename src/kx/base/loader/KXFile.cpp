@@ -22,12 +22,13 @@ KXFile::Fetch KXFile::overHttp(rt::HttpClient& http, std::int64_t timeoutMs) {
     rt::HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs;
-    http.send(std::move(request), [onBytes = std::move(onBytes), onFail = std::move(onFail)](const rt::HttpResponse& r) {
-      if (r.ok())
-        onBytes(rt::Bytes(r.body.begin(), r.body.end()));
-      else
-        onFail(r.message);
-    });
+    http.send(std::move(request),
+              [onBytes = std::move(onBytes), onFail = std::move(onFail)](const rt::HttpResponse& r) {
+                if (r.ok())
+                  onBytes(rt::Bytes(r.body.begin(), r.body.end()));
+                else
+                  onFail(r.message);
+              });
   };
 }
 
@@ -61,7 +62,9 @@ void KXFile::startBytes(rt::Bytes bytes) {
   if (rhand_) rhand_(shared_from_this());
 }
 
-rt::Value KXFile::contentOf(rt::Bytes bytes) const { return rt::Value(rt::stripBom(std::string(bytes.begin(), bytes.end()))); }
+rt::Value KXFile::contentOf(rt::Bytes bytes) const {
+  return rt::Value(rt::stripBom(std::string(bytes.begin(), bytes.end())));
+}
 
 rt::Value KXByteArray::contentOf(rt::Bytes bytes) const {
   auto b = std::make_shared<rt::ByteArray>();

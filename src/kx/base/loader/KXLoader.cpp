@@ -42,7 +42,8 @@ void KXLoader::start() {
 
 void KXLoader::startBytes(rt::Bytes bytes) {
   if (isPackage()) {
-    rt::uipkg::ParseResult parsed = rt::uipkg::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    rt::uipkg::ParseResult parsed =
+        rt::uipkg::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!parsed.package) return fail(address_ + ": " + parsed.error);
     package = parsed.package;
     content = rt::uipkg::build(*package, buildOptions());

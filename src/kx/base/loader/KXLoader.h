@@ -23,10 +23,10 @@ class KXLoader : public std::enable_shared_from_this<KXLoader> {
 
   const std::string& address() const { return address_; }
   std::string key;
-  rt::DisplayObjectPtr content;                   // the package's root, or a bitmap
-  std::shared_ptr<rt::BitmapData> bitmapData;     // pictures
+  rt::DisplayObjectPtr content;                       // the package's root, or a bitmap
+  std::shared_ptr<rt::BitmapData> bitmapData;         // pictures
   std::shared_ptr<const rt::uipkg::Package> package;  // packages
-  std::string error;                              // why the content could not be made
+  std::string error;                                  // why the content could not be made
 
   // A new instance of one of the package's art symbols (such as "UI_Load"); null when none.
   rt::DisplayObjectPtr create(std::string_view symbol) const;

@@ -16,8 +16,8 @@ class LoadVO {
  public:
   explicit LoadVO(std::string path = {}, rt::Value content = {}) : url(std::move(path)), data(std::move(content)) {}
 
-  std::string url;  // the requested path, without prefix or version: the cache key
-  rt::Value data;   // text or bytes
+  std::string url;                             // the requested path, without prefix or version: the cache key
+  rt::Value data;                              // text or bytes
   std::shared_ptr<rt::BitmapData> bitmapData;  // pictures
   std::shared_ptr<KXLoader> loader;            // UI packages: the loader with its content
 

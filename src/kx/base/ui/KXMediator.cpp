@@ -38,9 +38,12 @@ void KXMediator::setViewComponent(rt::Any view) {
   addEventList_.clear();
   for (auto it = addChildList_.rbegin(); it != addChildList_.rend(); ++it) {
     // Display bases clean themselves up; anything else is only taken out.
-    if (auto* state = dynamic_cast<StateBase*>(it->get())) state->destory();
-    else if (auto* picture = dynamic_cast<KXBitmap*>(it->get())) picture->destory();
-    else if (auto* parent = (*it)->parent()) parent->removeChild(it->get());
+    if (auto* state = dynamic_cast<StateBase*>(it->get()))
+      state->destory();
+    else if (auto* picture = dynamic_cast<KXBitmap*>(it->get()))
+      picture->destory();
+    else if (auto* parent = (*it)->parent())
+      parent->removeChild(it->get());
   }
   addChildList_.clear();
   view_ = view.get<rt::DisplayObject>();
@@ -59,7 +62,9 @@ std::shared_ptr<rt::DisplayObjectContainer> KXMediator::container() const {
 std::shared_ptr<rt::InteractiveObject> KXMediator::interactiveObject() const {
   return std::dynamic_pointer_cast<rt::InteractiveObject>(view_);
 }
-std::shared_ptr<rt::MovieClip> KXMediator::moviceClip() const { return std::dynamic_pointer_cast<rt::MovieClip>(view_); }
+std::shared_ptr<rt::MovieClip> KXMediator::moviceClip() const {
+  return std::dynamic_pointer_cast<rt::MovieClip>(view_);
+}
 std::shared_ptr<rt::Sprite> KXMediator::sprite() const { return std::dynamic_pointer_cast<rt::Sprite>(view_); }
 std::shared_ptr<rt::SimpleButton> KXMediator::button() const {
   return std::dynamic_pointer_cast<rt::SimpleButton>(view_);
@@ -181,6 +186,4 @@ const BindTable& KXMediator::bindTable() const {
   return none;
 }
 
-bool KXMediator::registered() const {
-  return facade() && facade()->retrieveMediator(getMediatorName()).get() == this;
-}
+bool KXMediator::registered() const { return facade() && facade()->retrieveMediator(getMediatorName()).get() == this; }

@@ -6,7 +6,6 @@
 #include "runtime/display/TextField.h"
 #include "runtime/kit/Format.h"
 
-
 void UIText::setTextFieldText(const std::shared_ptr<rt::TextField>& field, std::string_view text) {
   if (!field) return;
   if (text.empty()) {

@@ -60,11 +60,20 @@ double ActorUtil::getUpgradeExp(const ActorVO& actor) {
 double ActorUtil::getcompletion(const ActorVO& a, int k) {
   double init = 0, talent = 0, added = 0;
   switch (k) {
-    case 1: init = a.completion1_init, talent = a.talent1, added = a.completion1_add; break;
-    case 2: init = a.completion2_init, talent = a.talent2, added = a.completion2_add; break;
-    case 3: init = a.completion3_init, talent = a.talent3, added = a.completion3_add; break;
-    case 4: init = a.completion4_init, talent = a.talent4, added = a.completion4_add; break;
-    default: return 0;
+    case 1:
+      init = a.completion1_init, talent = a.talent1, added = a.completion1_add;
+      break;
+    case 2:
+      init = a.completion2_init, talent = a.talent2, added = a.completion2_add;
+      break;
+    case 3:
+      init = a.completion3_init, talent = a.talent3, added = a.completion3_add;
+      break;
+    case 4:
+      init = a.completion4_init, talent = a.talent4, added = a.completion4_add;
+      break;
+    default:
+      return 0;
   }
   const double level = a.level;
   const double growth = a.growth;
@@ -89,27 +98,37 @@ double ActorUtil::getProficiency4(const ActorVO& actor) { return getProficiency(
 
 int ActorUtil::talentOf(const ActorVO& a, int k) {
   switch (k) {
-    case 1: return a.talent1;
-    case 2: return a.talent2;
-    case 3: return a.talent3;
-    case 4: return a.talent4;
+    case 1:
+      return a.talent1;
+    case 2:
+      return a.talent2;
+    case 3:
+      return a.talent3;
+    case 4:
+      return a.talent4;
   }
   return 0;
 }
 
 int ActorUtil::proficiencyOf(const ActorVO& a, int k) {
   switch (k) {
-    case 1: return a.proficiency1;
-    case 2: return a.proficiency2;
-    case 3: return a.proficiency3;
-    case 4: return a.proficiency4;
+    case 1:
+      return a.proficiency1;
+    case 2:
+      return a.proficiency2;
+    case 3:
+      return a.proficiency3;
+    case 4:
+      return a.proficiency4;
   }
   return 0;
 }
 
 int ActorUtil::cutBonus(double bonus) { return kxrange::cutInt(bonus); }
 
-int ActorUtil::withBonus(int value, int bonus) { return kxrange::clampInt(std::int64_t{value} * (1 + std::int64_t{bonus})); }
+int ActorUtil::withBonus(int value, int bonus) {
+  return kxrange::clampInt(std::int64_t{value} * (1 + std::int64_t{bonus}));
+}
 
 int ActorUtil::actorStar(double meanTalent, double growth) {
   if (!(meanTalent > 0) || !(growth > 0)) return 1;

@@ -55,8 +55,10 @@ class ActorUtil {
     for (std::string_view piece : tabletext::split(actor.talent, ',')) {
       const ActorTalentDB* t = actorTalent(tabletext::toInt(piece), talents);
       if (!t) continue;
-      const std::pair<int, double> slots[] = {{t->add_1_type, t->add_1_value}, {t->add_2_type, t->add_2_value},
-                                              {t->add_3_type, t->add_3_value}, {t->add_4_type, t->add_4_value}};
+      const std::pair<int, double> slots[] = {{t->add_1_type, t->add_1_value},
+                                              {t->add_2_type, t->add_2_value},
+                                              {t->add_3_type, t->add_3_value},
+                                              {t->add_4_type, t->add_4_value}};
       for (const auto& [type, value] : slots)
         if (type == kind && (!found || value > best)) {
           best = value;
@@ -79,13 +81,21 @@ class ActorUtil {
     return proficiencyOf(actor, k) * (1.0 + talent_add(actor, PROFICIENCY_BONUS, talents));
   }
   template <class Table>
-  static double getProficiency1(const ActorVO& a, const Table& t) { return getProficiency(a, 1, t); }
+  static double getProficiency1(const ActorVO& a, const Table& t) {
+    return getProficiency(a, 1, t);
+  }
   template <class Table>
-  static double getProficiency2(const ActorVO& a, const Table& t) { return getProficiency(a, 2, t); }
+  static double getProficiency2(const ActorVO& a, const Table& t) {
+    return getProficiency(a, 2, t);
+  }
   template <class Table>
-  static double getProficiency3(const ActorVO& a, const Table& t) { return getProficiency(a, 3, t); }
+  static double getProficiency3(const ActorVO& a, const Table& t) {
+    return getProficiency(a, 3, t);
+  }
   template <class Table>
-  static double getProficiency4(const ActorVO& a, const Table& t) { return getProficiency(a, 4, t); }
+  static double getProficiency4(const ActorVO& a, const Table& t) {
+    return getProficiency(a, 4, t);
+  }
 
   // The same over the table store's actor_talent table.
   static const ActorTalentDB* actorTalent(int talentId);

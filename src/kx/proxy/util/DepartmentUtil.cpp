@@ -5,26 +5,38 @@
 #include "kx/proxy/util/IntRange.h"
 #include "kx/util/AppUtil.h"
 
-std::string DepartmentUtil::getName(int departmentId) { return AppUtil::getLang("@ui.department" + std::to_string(departmentId)); }
+std::string DepartmentUtil::getName(int departmentId) {
+  return AppUtil::getLang("@ui.department" + std::to_string(departmentId));
+}
 
 int DepartmentUtil::storedLevel(const PlayerVO& p, int id) {
   switch (id) {
-    case 1: return p.department1;
-    case 2: return p.department2;
-    case 3: return p.department3;
-    case 4: return p.department4;
-    case 5: return p.department5;
+    case 1:
+      return p.department1;
+    case 2:
+      return p.department2;
+    case 3:
+      return p.department3;
+    case 4:
+      return p.department4;
+    case 5:
+      return p.department5;
   }
   return 0;
 }
 
 int DepartmentUtil::upgradeTime(const PlayerVO& p, int id) {
   switch (id) {
-    case 1: return p.department1_uptime;
-    case 2: return p.department2_uptime;
-    case 3: return p.department3_uptime;
-    case 4: return p.department4_uptime;
-    case 5: return p.department5_uptime;
+    case 1:
+      return p.department1_uptime;
+    case 2:
+      return p.department2_uptime;
+    case 3:
+      return p.department3_uptime;
+    case 4:
+      return p.department4_uptime;
+    case 5:
+      return p.department5_uptime;
   }
   return 0;
 }

@@ -21,28 +21,40 @@ int starsOf(int score, const std::array<int, 9>& bands) {
 
 double talentOf(const ScenaristVO& s, int k) {
   switch (k) {
-    case 1: return s.talent1;
-    case 2: return s.talent2;
-    case 3: return s.talent3;
-    case 4: return s.talent4;
+    case 1:
+      return s.talent1;
+    case 2:
+      return s.talent2;
+    case 3:
+      return s.talent3;
+    case 4:
+      return s.talent4;
   }
   return 0;
 }
 double talentOf(const DirectorVO& d, int k) {
   switch (k) {
-    case 1: return d.talent1;
-    case 2: return d.talent2;
-    case 3: return d.talent3;
-    case 4: return d.talent4;
+    case 1:
+      return d.talent1;
+    case 2:
+      return d.talent2;
+    case 3:
+      return d.talent3;
+    case 4:
+      return d.talent4;
   }
   return 0;
 }
 double talentOf(const ActorVO& a, int k) {
   switch (k) {
-    case 1: return a.completion1_init;
-    case 2: return a.completion2_init;
-    case 3: return a.completion3_init;
-    case 4: return a.completion4_init;
+    case 1:
+      return a.completion1_init;
+    case 2:
+      return a.completion2_init;
+    case 3:
+      return a.completion3_init;
+    case 4:
+      return a.completion4_init;
   }
   return 0;
 }
@@ -73,9 +85,7 @@ std::shared_ptr<T> choose(int k, std::string_view grade, VOList<T>& list) {
 
 std::string FilmUtil::getFilmType(int type) { return getFilmType(type, modeltables::table(&DBUtil::film_type)); }
 
-std::string FilmUtil::getFilmTheme(int theme) {
-  return getFilmTheme(theme, modeltables::table(&DBUtil::film_theme));
-}
+std::string FilmUtil::getFilmTheme(int theme) { return getFilmTheme(theme, modeltables::table(&DBUtil::film_theme)); }
 
 std::string FilmUtil::getFilmGroup(int type, int theme) {
   return getFilmGroup(type, theme, modeltables::table(&DBUtil::film_set));
@@ -102,8 +112,7 @@ std::shared_ptr<ScenaristVO> FilmUtil::getFilmAutoPeople(int k, std::string_view
   return choose(k, grade, candidates);
 }
 
-std::shared_ptr<DirectorVO> FilmUtil::getFilmAutoPeople(int k, std::string_view grade,
-                                                        VOList<DirectorVO>& candidates) {
+std::shared_ptr<DirectorVO> FilmUtil::getFilmAutoPeople(int k, std::string_view grade, VOList<DirectorVO>& candidates) {
   return choose(k, grade, candidates);
 }
 

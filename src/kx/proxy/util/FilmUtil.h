@@ -58,10 +58,8 @@ class FilmUtil {
   // The candidate best suited to a film of kind `k` (1 acting, 2 looks, 3 action, 4 comedy).
   // For a grade other than "C" the list itself is sorted, best first; for "C" it keeps its
   // order and the best mean of the four values wins. Null for an empty list.
-  static std::shared_ptr<ScenaristVO> getFilmAutoPeople(int k, std::string_view grade,
-                                                        VOList<ScenaristVO>& candidates);
-  static std::shared_ptr<DirectorVO> getFilmAutoPeople(int k, std::string_view grade,
-                                                       VOList<DirectorVO>& candidates);
+  static std::shared_ptr<ScenaristVO> getFilmAutoPeople(int k, std::string_view grade, VOList<ScenaristVO>& candidates);
+  static std::shared_ptr<DirectorVO> getFilmAutoPeople(int k, std::string_view grade, VOList<DirectorVO>& candidates);
   // The same for actors, by their base completions.
   static std::shared_ptr<ActorVO> getFilmAutoActor(int k, std::string_view grade, VOList<ActorVO>& candidates);
 };

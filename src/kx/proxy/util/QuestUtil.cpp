@@ -9,9 +9,7 @@ constexpr int kSubmitted = 2;
 
 std::string QuestUtil::status(const QuestVO& quest) { return status(quest, modeltables::table(&DBUtil::quest)); }
 
-std::string QuestUtil::statusText(int status) {
-  return AppUtil::getLang("@ui.tast_status_" + std::to_string(status));
-}
+std::string QuestUtil::statusText(int status) { return AppUtil::getLang("@ui.tast_status_" + std::to_string(status)); }
 
 bool QuestUtil::newGuide(const VOList<QuestVO>& quests) {
   for (const auto& q : quests)

@@ -4,9 +4,7 @@
 #include "kx/util/AppUtil.h"
 
 namespace {
-std::int64_t talentSum(const SearcherVO& s) {
-  return std::int64_t{s.talent1} + s.talent2 + s.talent3 + s.talent4;
-}
+std::int64_t talentSum(const SearcherVO& s) { return std::int64_t{s.talent1} + s.talent2 + s.talent3 + s.talent4; }
 }  // namespace
 
 int SearcherUtil::getStatus(const SearcherVO& s, std::int64_t serverMs) {

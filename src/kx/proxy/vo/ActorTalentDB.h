@@ -21,16 +21,11 @@ struct ActorTalentDB {
 
   static const rt::FieldTable<ActorTalentDB>& fields() {
     static const rt::FieldTable<ActorTalentDB> t{
-        {"talent_id", &ActorTalentDB::talent_id},
-        {"talent_name", &ActorTalentDB::talent_name},
-        {"add_1_type", &ActorTalentDB::add_1_type},
-        {"add_1_value", &ActorTalentDB::add_1_value},
-        {"add_2_type", &ActorTalentDB::add_2_type},
-        {"add_2_value", &ActorTalentDB::add_2_value},
-        {"add_3_type", &ActorTalentDB::add_3_type},
-        {"add_3_value", &ActorTalentDB::add_3_value},
-        {"add_4_type", &ActorTalentDB::add_4_type},
-        {"add_4_value", &ActorTalentDB::add_4_value},
+        {"talent_id", &ActorTalentDB::talent_id},     {"talent_name", &ActorTalentDB::talent_name},
+        {"add_1_type", &ActorTalentDB::add_1_type},   {"add_1_value", &ActorTalentDB::add_1_value},
+        {"add_2_type", &ActorTalentDB::add_2_type},   {"add_2_value", &ActorTalentDB::add_2_value},
+        {"add_3_type", &ActorTalentDB::add_3_type},   {"add_3_value", &ActorTalentDB::add_3_value},
+        {"add_4_type", &ActorTalentDB::add_4_type},   {"add_4_value", &ActorTalentDB::add_4_value},
         {"description", &ActorTalentDB::description},
     };
     return t;

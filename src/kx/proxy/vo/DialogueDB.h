@@ -17,12 +17,9 @@ struct DialogueDB {
 
   static const rt::FieldTable<DialogueDB>& fields() {
     static const rt::FieldTable<DialogueDB> t{
-        {"dialogue_id", &DialogueDB::dialogue_id},
-        {"quest_id", &DialogueDB::quest_id},
-        {"next_id", &DialogueDB::next_id},
-        {"is_start", &DialogueDB::is_start},
-        {"speaker_name", &DialogueDB::speaker_name},
-        {"speaker_image", &DialogueDB::speaker_image},
+        {"dialogue_id", &DialogueDB::dialogue_id},   {"quest_id", &DialogueDB::quest_id},
+        {"next_id", &DialogueDB::next_id},           {"is_start", &DialogueDB::is_start},
+        {"speaker_name", &DialogueDB::speaker_name}, {"speaker_image", &DialogueDB::speaker_image},
         {"content", &DialogueDB::content},
     };
     return t;

@@ -31,24 +31,15 @@ struct ItemDB {
 
   static const rt::FieldTable<ItemDB>& fields() {
     static const rt::FieldTable<ItemDB> t{
-        {"item_id", &ItemDB::item_id},
-        {"item_image", &ItemDB::item_image},
-        {"item_name", &ItemDB::item_name},
-        {"item_type", &ItemDB::item_type},
-        {"item_stage", &ItemDB::item_stage},
-        {"sex_limit", &ItemDB::sex_limit},
-        {"position", &ItemDB::position},
-        {"stackable", &ItemDB::stackable},
-        {"param_1", &ItemDB::param_1},
-        {"param_2", &ItemDB::param_2},
-        {"param_3", &ItemDB::param_3},
-        {"param_4", &ItemDB::param_4},
-        {"description", &ItemDB::description},
-        {"search_pbb", &ItemDB::search_pbb},
-        {"is_goods", &ItemDB::is_goods},
-        {"price", &ItemDB::price},
-        {"discount", &ItemDB::discount},
-        {"order", &ItemDB::order},
+        {"item_id", &ItemDB::item_id},         {"item_image", &ItemDB::item_image},
+        {"item_name", &ItemDB::item_name},     {"item_type", &ItemDB::item_type},
+        {"item_stage", &ItemDB::item_stage},   {"sex_limit", &ItemDB::sex_limit},
+        {"position", &ItemDB::position},       {"stackable", &ItemDB::stackable},
+        {"param_1", &ItemDB::param_1},         {"param_2", &ItemDB::param_2},
+        {"param_3", &ItemDB::param_3},         {"param_4", &ItemDB::param_4},
+        {"description", &ItemDB::description}, {"search_pbb", &ItemDB::search_pbb},
+        {"is_goods", &ItemDB::is_goods},       {"price", &ItemDB::price},
+        {"discount", &ItemDB::discount},       {"order", &ItemDB::order},
     };
     return t;
   }

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kx/base/manage/ILoaderManager.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
-#include "kx/base/manage/ILoaderManager.h"
-#include "kx/util/VOUtil.h"
-#include "runtime/uipkg/Builder.h"
-#include "runtime/uipkg/Package.h"
 #include "kx/util/TweenUtil.h"
+#include "kx/util/VOUtil.h"
 #include "kx/view/layer/ScreenClass.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Sprite.h"
@@ -18,6 +16,8 @@
 #include "runtime/display/TextField.h"
 #include "runtime/kit/Tweens.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/uipkg/Builder.h"
+#include "runtime/uipkg/Package.h"
 
 namespace {
 constexpr std::int64_t kMsgDelayMs = 3000;
@@ -49,7 +49,7 @@ MsgLayerMediator::MsgLayerMediator(const std::shared_ptr<rt::DisplayObjectContai
 }
 
 std::vector<std::string> MsgLayerMediator::listNotificationInterests() const {
-  return {Notis::UI_SHOW,      Notis::UI_LOADED,    Notis::UI_HIDE, Notis::UI_SHOW_MSG,
+  return {Notis::UI_SHOW,      Notis::UI_LOADED,  Notis::UI_HIDE, Notis::UI_SHOW_MSG,
           Notis::DATA_LOADING, Notis::EXIT_LOGIN, Notis::RESIZE};
 }
 
@@ -123,16 +123,14 @@ void MsgLayerMediator::putOnTop(UIBase& screen) {
   tweens.killTweensOf(view.get());
   std::weak_ptr<rt::Mediator> weak = facade()->retrieveMediator(screen.getMediatorName());
   rt::DisplayObject* v = view.get();
-  tweens.start({.target = v,
-                .durationMs = 1,
-                .props = {{[] { return 0.0; }, [](double) {}, 1}},
-                .onComplete = [this, weak, v] {
-                  auto s = std::dynamic_pointer_cast<UIBase>(weak.lock());
-                  if (!s || s->content().get() != v) return;
-                  v->setVisible(true);
-                  s->update();
-                  sendNotification(Notis::SHOW_GUIDELINES, rt::Any(s));
-                }});
+  tweens.start(
+      {.target = v, .durationMs = 1, .props = {{[] { return 0.0; }, [](double) {}, 1}}, .onComplete = [this, weak, v] {
+         auto s = std::dynamic_pointer_cast<UIBase>(weak.lock());
+         if (!s || s->content().get() != v) return;
+         v->setVisible(true);
+         s->update();
+         sendNotification(Notis::SHOW_GUIDELINES, rt::Any(s));
+       }});
 }
 
 void MsgLayerMediator::hide(const std::string& name) {
@@ -145,15 +143,13 @@ void MsgLayerMediator::hide(const std::string& name) {
   rt::Tweens& tweens = TweenUtil::tweens();
   tweens.killTweensOf(view.get());
   std::weak_ptr<rt::DisplayObject> weak = view;
-  tweens.start({.target = view.get(),
-                .durationMs = 1,
-                .props = {{[] { return 0.0; }, [](double) {}, 1}},
-                .onComplete = [weak] {
-                  auto v = weak.lock();
-                  if (!v) return;
-                  v->setVisible(false);
-                  if (v->parent()) v->parent()->removeChild(v.get());
-                }});
+  tweens.start(
+      {.target = view.get(), .durationMs = 1, .props = {{[] { return 0.0; }, [](double) {}, 1}}, .onComplete = [weak] {
+         auto v = weak.lock();
+         if (!v) return;
+         v->setVisible(false);
+         if (v->parent()) v->parent()->removeChild(v.get());
+       }});
 }
 
 void MsgLayerMediator::setChildrenInput(bool on, const rt::DisplayObject* except) {
@@ -198,8 +194,10 @@ void MsgLayerMediator::showMsg(const std::string& text) {
 void MsgLayerMediator::loading(bool on) {
   coverWanted_ = on;
   if (!cover_) {
-    if (coverArt) cover_ = coverArt();
-    else if (appArt_) cover_ = rt::uipkg::create(*appArt_, "UI_Load");
+    if (coverArt)
+      cover_ = coverArt();
+    else if (appArt_)
+      cover_ = rt::uipkg::create(*appArt_, "UI_Load");
     if (!cover_) return;  // shown when the art is in, if still wanted
     double w = cover_->width(), h = cover_->height();
     if (w > 0) cover_->setScaleX(AppUtil::size.width / w);

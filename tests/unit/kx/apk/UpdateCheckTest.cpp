@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "apk/APKPay.h"
-#include "kx/base/PayVO.h"
 #include "apk/AppVersion.h"
 #include "apk/KXApkVersion.h"
 #include "kx/base/Edition.h"
 #include "kx/base/KXFacade.h"
+#include "kx/base/PayVO.h"
 #include "kx/base/loader/KXFile.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"

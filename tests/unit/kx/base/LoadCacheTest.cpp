@@ -1,16 +1,18 @@
-#include "kx/base/manage/LoadCache.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "kx/base/manage/LoadCache.h"
 
 namespace {
 
 TEST(LoadCache, WaitersAreAnsweredInRequestOrder) {
   LoadCache cache;
   std::vector<std::string> calls;
-  auto rec = [&](const std::string& tag) { return [&calls, tag](const LoadVOPtr& r) { calls.push_back(tag + ":" + r->url); }; };
+  auto rec = [&](const std::string& tag) {
+    return [&calls, tag](const LoadVOPtr& r) { calls.push_back(tag + ":" + r->url); };
+  };
   cache.pushLoad("a.png", rec("r1"), rec("f1"));
   cache.pushLoad("a.png", rec("r2"), {});
   cache.pushLoad("a.png", {}, rec("f3"));

@@ -1,9 +1,8 @@
 #pragma once
 // A resource tree in a temporary folder, read through a loop on a manual clock.
 
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,8 +19,8 @@
 class WithResourceTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("kx_loader_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = std::filesystem::temp_directory_path() / ("kx_loader_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "data");
     reader_ = std::make_shared<rt::FileReader>(loop_, root_);
     AppUtil::version = std::make_unique<VersionUtil>();

@@ -1,5 +1,3 @@
-#include "kx/base/manage/LoaderManage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "kx/base/loader/KXBitmap.h"
 #include "kx/base/loader/KXLoader.h"
+#include "kx/base/manage/LoaderManage.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/io/Inflate.h"
 #include "unit/kx/base/LoaderFixture.h"

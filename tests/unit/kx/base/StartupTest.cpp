@@ -66,9 +66,8 @@ class TestGame : public APKGame {
 class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kx_start_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("kx_start_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     TweenUtil::install(loop_, tweens_);
   }
@@ -121,8 +120,8 @@ TEST_F(Startup, InvitesToReviewFromTheThirdStartUntilAccepted) {
     int start;
     bool invited;
     bool accept;
-  } cases[] = {{1, false, false}, {2, false, false}, {3, true, false}, {4, true, true}, {5, false, false},
-               {6, false, false}};
+  } cases[] = {{1, false, false}, {2, false, false}, {3, true, false},
+               {4, true, true},   {5, false, false}, {6, false, false}};
   for (const auto& c : cases) {
     opened.clear();
     startGame();
@@ -156,8 +155,8 @@ TEST_F(Startup, MeasuresTheScreenInLandscape) {
   struct Case {
     int w, h;
     double width, height, scale;
-  } cases[] = {{768, 1024, 1024, 768, 1}, {1024, 768, 1024, 768, 1}, {512, 384, 512, 384, 0.5},
-               {720, 1280, 1280, 720, 0.9375}};
+  } cases[] = {
+      {768, 1024, 1024, 768, 1}, {1024, 768, 1024, 768, 1}, {512, 384, 512, 384, 0.5}, {720, 1280, 1280, 720, 0.9375}};
   for (const auto& c : cases) {
     startGame(c.w, c.h);
     EXPECT_EQ(AppUtil::size, (rt::Rect{0, 0, c.width, c.height})) << c.w << "x" << c.h;

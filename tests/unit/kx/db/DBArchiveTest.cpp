@@ -3,8 +3,8 @@
 
 #include "kx/util/DBScramble.h"
 #include "kx/util/DBUtil.h"
-#include "runtime/zip/ZipWriter.h"
 #include "runtime/amf/Amf3.h"
+#include "runtime/zip/ZipWriter.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ std::vector<std::uint8_t> archive(const std::vector<Entry>& entries, bool scramb
 
 Entry table(std::string name, const rt::Value& rows) { return {std::move(name), encodeValue(rows)}; }
 
-const rt::Value kCities = obj({{"1", obj({{"city_id", 1}, {"city_name", "香港仔"}})},
-                               {"2", obj({{"city_id", 2}, {"city_name", "新界岛"}})}});
+const rt::Value kCities =
+    obj({{"1", obj({{"city_id", 1}, {"city_name", "香港仔"}})}, {"2", obj({{"city_id", 2}, {"city_name", "新界岛"}})}});
 const rt::Value kWork = obj({{"1", obj({{"work_id", 1}, {"work_name", "话剧龙套"}, {"work_type", 1}})}});
 
 struct DBArchive : ::testing::Test {
@@ -89,7 +89,9 @@ TEST_F(DBArchive, DamagedArchivesLeaveAUsableStore) {
 
 TEST_F(DBArchive, ABadEntrySpoilsOnlyItsTable) {
   std::vector<std::uint8_t> undecodable{0x0A, 0x0B, 0x01, 0x03, 0x31};  // an object cut short
-  auto db = open(archive({table("city", "just a text"), {"quest", undecodable}, table("work", kWork),
+  auto db = open(archive({table("city", "just a text"),
+                          {"quest", undecodable},
+                          table("work", kWork),
                           table("street", obj({{"101", obj({{"street_id", 101}})}, {"102", rt::Value(3)}}))}));
   EXPECT_TRUE(db->city().empty());
   EXPECT_TRUE(db->quest().empty());

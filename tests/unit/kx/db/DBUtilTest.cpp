@@ -20,8 +20,8 @@ struct Fixture : ::testing::Test {
 using DBUtilRaw = Fixture;
 
 TEST_F(DBUtilRaw, ConvertsOnceAndHandsOutTheSameMap) {
-  auto db = DBUtil::fromRaw({{"quest", obj({{"120100", obj({{"quest_id", 120100}, {"quest_name", "初试啼声"}})}})}},
-                            log());
+  auto db =
+      DBUtil::fromRaw({{"quest", obj({{"120100", obj({{"quest_id", 120100}, {"quest_name", "初试啼声"}})}})}}, log());
   EXPECT_EQ(db->conversions(), 0u);  // nothing converted on opening
   const DBMap<QuestDB>& first = db->quest();
   const DBMap<QuestDB>& second = db->quest();
@@ -62,9 +62,9 @@ TEST_F(DBUtilRaw, ExtraAndMissingColumns) {
 
 TEST_F(DBUtilRaw, WrongShapesAreSkippedAndLogged) {
   rt::Value street = obj({{"101", obj({{"street_id", 101}, {"street_name", "中环"}})},
-                          {"102", 5},                               // a row that is no map
-                          {"abc", obj({{"street_id", 103}})},       // an id that is no number
-                          {"07", obj({{"street_id", 7}})},          // not the written form of a number
+                          {"102", 5},                                // a row that is no map
+                          {"abc", obj({{"street_id", 103}})},        // an id that is no number
+                          {"07", obj({{"street_id", 7}})},           // not the written form of a number
                           {"201", obj({{"street_id", obj({})}})}});  // a column of the wrong type
   auto db = DBUtil::fromRaw({{"street", street}, {"city", "not a map"}}, log());
   EXPECT_EQ(logged.size(), 1u);  // the city table, when opened

@@ -97,8 +97,8 @@ TEST_F(GameTables, PlacesAndBuildings) {
   std::string names;
   for (const auto& [id, c] : db_->city()) names += c.city_name + ",";
   for (const auto& [id, s] : db_->street()) names += s.street_name + ",";
-  for (const char* place : {"香港仔", "新界", "九龙", "铜锣湾", "跑马地", "中环", "石澳", "荃湾", "屯门", "西贡", "元朗",
-                            "大埔", "油麻地", "弥敦道", "旺角", "尖沙咀", "红磡"})
+  for (const char* place : {"香港仔", "新界", "九龙", "铜锣湾", "跑马地", "中环", "石澳", "荃湾", "屯门", "西贡",
+                            "元朗", "大埔", "油麻地", "弥敦道", "旺角", "尖沙咀", "红磡"})
     EXPECT_NE(names.find(place), std::string::npos) << place;
 }
 

@@ -17,9 +17,8 @@ rt::Value row(std::initializer_list<std::pair<const char*, rt::Value>> cols) {
 
 TEST(TableRecords, CopyKeepsDeclaredColumnsAndConvertsTypes) {
   ActorDB a;
-  rt::copyFields(row({{"actor_id", 7}, {"growth", 1.45}, {"talent1", 2.7}, {"not_a_column", "x"},
-                      {"actor_name", "陈家乐"}}),
-                 a);
+  rt::copyFields(
+      row({{"actor_id", 7}, {"growth", 1.45}, {"talent1", 2.7}, {"not_a_column", "x"}, {"actor_name", "陈家乐"}}), a);
   EXPECT_EQ(a.actor_id, 7);
   EXPECT_DOUBLE_EQ(a.growth, 1.45);  // a real keeps its fraction
   EXPECT_EQ(a.talent1, 2);           // an integer cuts it
@@ -104,8 +103,8 @@ TEST(TableRecords, SalePrice) {
   EXPECT_EQ(i.salePrice(), 24);
   EXPECT_EQ(i.salePrice(3), 72);
   i.price = 33;
-  EXPECT_EQ(i.salePrice(1), 26);                       // the whole part of 26.4
-  EXPECT_EQ(i.salePrice(100000000), 2640000000LL);    // past 32 bits
+  EXPECT_EQ(i.salePrice(1), 26);                    // the whole part of 26.4
+  EXPECT_EQ(i.salePrice(100000000), 2640000000LL);  // past 32 bits
 }
 
 }  // namespace

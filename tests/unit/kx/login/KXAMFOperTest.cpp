@@ -18,8 +18,8 @@ class Heard : public rt::Mediator {
  public:
   Heard() : Mediator("Heard") {}
   std::vector<std::string> listNotificationInterests() const override {
-    return {Notis::DATA_LOADING, Notis::EXIT_LOGIN, Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::LOGIN_AGIN,
-            Notis::AMF_CMD_UPDATE};
+    return {Notis::DATA_LOADING, Notis::EXIT_LOGIN, Notis::UI_SHOW,
+            Notis::UI_SHOW_MSG,  Notis::LOGIN_AGIN, Notis::AMF_CMD_UPDATE};
   }
   void handleNotification(const rt::Notification& n) override {
     std::string s = n.getName();
@@ -75,7 +75,7 @@ TEST_F(AccountEnvelope, RepliesGiveDataOrTheServiceMessageAndNothingElse) {
       {reply(0, ""), "ok:acc1"},
       {reply(1, "密码错误"), "fail:密码错误"},
       {reply(3, "session"), "fail:session"},  // no re-login on this connection
-      {rt::Value("Fatal error"), "fail:"},  // a bare text is a refusal
+      {rt::Value("Fatal error"), "fail:"},    // a bare text is a refusal
       // Only the number 0 is success, not what a cut to an integer makes 0.
       {reply("0", ""), "ok:acc1"},
       {reply(0.5, "half"), "fail:half"},

@@ -1,6 +1,6 @@
-#include "kx/proxy/util/ActorUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "kx/proxy/util/ActorUtil.h"
 
 namespace {
 constexpr std::int64_t kMinute = 60'000;
@@ -18,8 +18,8 @@ TEST(ActorUtil, StaminaRegeneratesAPointPerTenMinutesUpToItsMaximum) {
     std::int64_t afterMs;
     int stamina;
   } cases[] = {
-      {80, 0, 80},          {80, 25 * kMinute, 82}, {80, kMinute * 60 * 6, 110},  {80, 10 * kMinute - 1, 80},
-      {120, 0, 110},        {-30, 0, 0},            {-30, 20 * kMinute, 0},      {5, -60 * kMinute, 0},
+      {80, 0, 80}, {80, 25 * kMinute, 82}, {80, kMinute * 60 * 6, 110}, {80, 10 * kMinute - 1, 80}, {120, 0, 110},
+      {-30, 0, 0}, {-30, 20 * kMinute, 0}, {5, -60 * kMinute, 0},
   };
   for (const auto& c : cases) {
     a.hp = c.hp;
@@ -33,10 +33,8 @@ TEST(ActorUtil, WorkingOnlyWithAnEndTimeAheadOnTheDeviceClock) {
     int status, statusTime;
     int state;
   } cases[] = {
-      {1, static_cast<int>(kUpdateSec) + 60, 1},
-      {2, 0, 1},
-      {2, static_cast<int>(kUpdateSec) + 60, 2},
-      {2, static_cast<int>(kUpdateSec), 1},
+      {1, static_cast<int>(kUpdateSec) + 60, 1}, {2, 0, 1},
+      {2, static_cast<int>(kUpdateSec) + 60, 2}, {2, static_cast<int>(kUpdateSec), 1},
       {2, static_cast<int>(kUpdateSec) - 60, 1},
   };
   for (const auto& c : cases) {
@@ -66,10 +64,8 @@ TEST(ActorUtil, CompletionGrowsWithLevelAndGrowth) {
     int init, talent, added, level;
     double growth, completion;
   } cases[] = {
-      {50, 40, 5, 10, 2, 69},
-      {50, 40, 5, 0, 2, 55},   // level 0: base plus added
-      {50, 40, 0, 0, 0, 50},
-      {0, 0, 0, 7, 1.5, 0},    // a zero value shows the base completion
+      {50, 40, 5, 10, 2, 69},  {50, 40, 5, 0, 2, 55},  // level 0: base plus added
+      {50, 40, 0, 0, 0, 50},   {0, 0, 0, 7, 1.5, 0},   // a zero value shows the base completion
       {30, 90, -30, 0, 0, 30},
   };
   for (const auto& c : cases) {
@@ -90,9 +86,8 @@ TEST(ActorUtil, ActorStarsAreTheLowerOfTalentAndGrowthBands) {
     double growth;
     int stars;
   } cases[] = {
-      {1200, 1.5, 1},  {2300, 3.1, 3},  {2300, 0, 1},    {0, 2.5, 1},     {5001, 2.5, 0},
-      {5000, 3.95, 9}, {5000, 9.5, 9},  {1201, 1.41, 2}, {4500, 3.9, 8},  {3400, 1.8, 3},
-      {2601, 2.0, 4},
+      {1200, 1.5, 1}, {2300, 3.1, 3},  {2300, 0, 1},   {0, 2.5, 1},    {5001, 2.5, 0}, {5000, 3.95, 9},
+      {5000, 9.5, 9}, {1201, 1.41, 2}, {4500, 3.9, 8}, {3400, 1.8, 3}, {2601, 2.0, 4},
   };
   for (const auto& c : cases) {
     ActorVO a;

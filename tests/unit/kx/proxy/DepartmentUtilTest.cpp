@@ -1,6 +1,6 @@
-#include "kx/proxy/util/DepartmentUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "kx/proxy/util/DepartmentUtil.h"
 
 namespace {
 constexpr int kNowSec = 1'700'000'000;
@@ -11,19 +11,29 @@ TEST(DepartmentUtil, EffectiveLevelOnBothSidesOfTheUpgradeTime) {
   struct Case {
     int stored, uptime, level;
   } cases[] = {
-      {3, kNowSec - 1, 4}, {3, kNowSec, 4},     {3, kNowSec + 1, 3}, {3, 0, 3},
-      {0, 0, 1},           {0, kNowSec + 1, 1}, {0, kNowSec - 1, 2},  // a stored 0 counts as 1, then one more
+      {3, kNowSec - 1, 4},   {3, kNowSec, 4},     {3, kNowSec + 1, 3}, {3, 0, 3}, {0, 0, 1},
+      {0, kNowSec + 1, 1},   {0, kNowSec - 1, 2},  // a stored 0 counts as 1, then one more
       {10, kNowSec - 1, 11},
   };
   for (const auto& c : cases) {
     for (int id = 1; id <= 5; ++id) {
       PlayerVO p;
       switch (id) {
-        case 1: p.department1 = c.stored, p.department1_uptime = c.uptime; break;
-        case 2: p.department2 = c.stored, p.department2_uptime = c.uptime; break;
-        case 3: p.department3 = c.stored, p.department3_uptime = c.uptime; break;
-        case 4: p.department4 = c.stored, p.department4_uptime = c.uptime; break;
-        case 5: p.department5 = c.stored, p.department5_uptime = c.uptime; break;
+        case 1:
+          p.department1 = c.stored, p.department1_uptime = c.uptime;
+          break;
+        case 2:
+          p.department2 = c.stored, p.department2_uptime = c.uptime;
+          break;
+        case 3:
+          p.department3 = c.stored, p.department3_uptime = c.uptime;
+          break;
+        case 4:
+          p.department4 = c.stored, p.department4_uptime = c.uptime;
+          break;
+        case 5:
+          p.department5 = c.stored, p.department5_uptime = c.uptime;
+          break;
       }
       EXPECT_EQ(DepartmentUtil::level(p, id, kNowMs), c.level) << "department " << id << " stored " << c.stored;
       const int others = DepartmentUtil::level(p, id % 5 + 1, kNowMs);

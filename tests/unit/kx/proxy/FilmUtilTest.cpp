@@ -1,8 +1,7 @@
-#include "kx/proxy/util/FilmUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "kx/proxy/util/FilmUtil.h"
 
 using fixture::make;
 
@@ -10,9 +9,8 @@ TEST(FilmUtil, ScriptStarsAtBothEndsOfEveryBand) {
   struct Case {
     int score, stars;
   } cases[] = {
-      {-5, 1},  {10, 1},  {11, 2},  {30, 2},  {31, 3},  {70, 3},  {71, 4},  {110, 4}, {111, 5},
-      {150, 5}, {151, 6}, {190, 6}, {191, 7}, {220, 7}, {221, 8}, {250, 8}, {251, 9}, {280, 9},
-      {281, 10}, {2147483647, 10},
+      {-5, 1},  {10, 1},  {11, 2},  {30, 2},  {31, 3},  {70, 3},  {71, 4},  {110, 4}, {111, 5},  {150, 5},
+      {151, 6}, {190, 6}, {191, 7}, {220, 7}, {221, 8}, {250, 8}, {251, 9}, {280, 9}, {281, 10}, {2147483647, 10},
   };
   for (const auto& c : cases) EXPECT_EQ(FilmUtil::getscreenplayStar(c.score), c.stars) << c.score;
 }
@@ -21,9 +19,8 @@ TEST(FilmUtil, FilmStarsAtBothEndsOfEveryBand) {
   struct Case {
     int score, stars;
   } cases[] = {
-      {-1, 1},   {40, 1},   {41, 2},   {120, 2},  {121, 3},  {280, 3},  {281, 4},   {440, 4},  {441, 5},
-      {600, 5},  {601, 6},  {760, 6},  {761, 7},  {880, 7},  {881, 8},  {1000, 8},  {1001, 9}, {1120, 9},
-      {1121, 10}, {99999, 10},
+      {-1, 1},  {40, 1},  {41, 2},  {120, 2}, {121, 3}, {280, 3},  {281, 4},  {440, 4},  {441, 5},   {600, 5},
+      {601, 6}, {760, 6}, {761, 7}, {880, 7}, {881, 8}, {1000, 8}, {1001, 9}, {1120, 9}, {1121, 10}, {99999, 10},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FilmUtil::getfilmStar(c.score), c.stars) << c.score;
@@ -36,8 +33,13 @@ TEST(FilmUtil, CdMoneyPerCdByFilmStars) {
     int score, quantity, money;
   } cases[] = {
       {300, 10, 700},  // 4 stars, 70 a CD
-      {0, 1, 62},      {41, 1, 65},   {121, 1, 67},   {1120, 1, 82},  {5000, 1, 85},
-      {300, 0, 0},     {5000, 2147483647, 2147483647},  // saturates instead of wrapping
+      {0, 1, 62},
+      {41, 1, 65},
+      {121, 1, 67},
+      {1120, 1, 82},
+      {5000, 1, 85},
+      {300, 0, 0},
+      {5000, 2147483647, 2147483647},  // saturates instead of wrapping
   };
   for (const auto& c : cases) EXPECT_EQ(FilmUtil::cdMoney(c.score, c.quantity), c.money) << c.score;
 }
@@ -47,8 +49,14 @@ TEST(FilmUtil, DegreeIsTheCompletionAScriptNeeds) {
     int score;
     const char* text;
   } cases[] = {
-      {10, "1"},    {-3, "1"},     {11, "5"},     {30, "15"},    {31, "15"},
-      {100, "105"}, {151, "308"},  {300, "8376"},
+      {10, "1"},
+      {-3, "1"},
+      {11, "5"},
+      {30, "15"},
+      {31, "15"},
+      {100, "105"},
+      {151, "308"},
+      {300, "8376"},
       // Too large for an integer: the requirement stays out of reach instead of wrapping.
       {2000000000, "2147483647"},
   };
@@ -75,7 +83,7 @@ std::shared_ptr<ActorVO> actor(int sn, int c1, int c2, int c3, int c4) {
   return make(a);
 }
 template <class T>
-std::vector<int> order(const VOList<T>& list, int T::* sn) {
+std::vector<int> order(const VOList<T>& list, int T::*sn) {
   std::vector<int> out;
   for (const auto& x : list) out.push_back((*x).*sn);
   return out;

@@ -1,11 +1,10 @@
-#include "kx/proxy/util/ModelClock.h"
-
 #include <gtest/gtest.h>
 
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/util/ActorUtil.h"
 #include "kx/proxy/util/DepartmentUtil.h"
 #include "kx/proxy/util/DirectoryUtil.h"
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/util/WorkResultUtil.h"
 #include "kx/util/AppUtil.h"
 

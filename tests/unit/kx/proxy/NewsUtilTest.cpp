@@ -1,8 +1,8 @@
-#include "kx/proxy/util/NewsUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "kx/proxy/util/NewsUtil.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ TEST_F(NewsUtilTest, GameDayCountsCalendarDays) {
     int day;
   } cases[] = {
       {local(2025, 12, 30, 23, 50), local(2026, 1, 2, 0, 10), 4},  // across a year end
-      {local(2024, 3, 5, 8), local(2024, 3, 5, 23, 59), 1},         // the opening day
-      {local(2024, 2, 28), local(2024, 3, 1), 3},                    // leap day counted
+      {local(2024, 3, 5, 8), local(2024, 3, 5, 23, 59), 1},        // the opening day
+      {local(2024, 2, 28), local(2024, 3, 1), 3},                  // leap day counted
       {local(2023, 2, 28), local(2023, 3, 1), 2},
-      {local(2100, 2, 28), local(2100, 3, 1), 2},                    // a century is no leap year
-      {local(2000, 2, 28), local(2000, 3, 1), 3},                    // unless divisible by 400
-      {local(2023, 6, 1), local(2025, 6, 1), 732},                   // over 2024's 366 days
+      {local(2100, 2, 28), local(2100, 3, 1), 2},   // a century is no leap year
+      {local(2000, 2, 28), local(2000, 3, 1), 3},   // unless divisible by 400
+      {local(2023, 6, 1), local(2025, 6, 1), 732},  // over 2024's 366 days
   };
   for (const auto& c : cases) {
     NewsUtil::serverStart = c.start;
@@ -49,8 +49,8 @@ TEST_F(NewsUtilTest, MonthsRunFromJanuaryToDecemberThenTheYearTurns) {
     std::int64_t n;
     D date;
   } cases[] = {
-      {1, {1980, 1}},   {4, {1980, 4}},   {11, {1980, 11}}, {12, {1980, 12}}, {13, {1981, 1}},
-      {24, {1981, 12}}, {25, {1982, 1}},  {0, {1979, 12}},  {-11, {1979, 1}}, {-12, {1978, 12}},
+      {1, {1980, 1}},   {4, {1980, 4}},  {11, {1980, 11}}, {12, {1980, 12}}, {13, {1981, 1}},
+      {24, {1981, 12}}, {25, {1982, 1}}, {0, {1979, 12}},  {-11, {1979, 1}}, {-12, {1978, 12}},
   };
   for (const auto& c : cases) EXPECT_EQ(NewsUtil::dateOfDay(c.n), c.date) << c.n;
   EXPECT_EQ(NewsUtil::monthText(1), "01");

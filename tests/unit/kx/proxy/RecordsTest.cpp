@@ -12,8 +12,12 @@ using fixture::obj;
 TEST(Records, CopyConvertsByFieldTypeAndIgnoresUndeclaredKeys) {
   ActorVO a;
   a.hp = 55;
-  rt::copyFields(obj({{"level", 12.9}, {"growth", 1.45}, {"actor_name", "阿明"}, {"talent", "3,7"},
-                      {"exp", "abc"}, {"no_such_key", 1}}),
+  rt::copyFields(obj({{"level", 12.9},
+                      {"growth", 1.45},
+                      {"actor_name", "阿明"},
+                      {"talent", "3,7"},
+                      {"exp", "abc"},
+                      {"no_such_key", 1}}),
                  a);
   EXPECT_EQ(a.level, 12);
   EXPECT_DOUBLE_EQ(a.growth, 1.45);

@@ -18,10 +18,7 @@ TEST(StaffUtil, WorkingStateDiffersForAMissingEndTime) {
     int status, statusTime;
     int director, scenarist, scout, actor;
   } cases[] = {
-      {2, 0, 2, 2, 1, 1},
-      {1, 0, 1, 1, 1, 1},
-      {1, kNowSec + 60, 1, 1, 1, 1},
-      {2, kNowSec + 60, 2, 2, 2, 2},
+      {2, 0, 2, 2, 1, 1},       {1, 0, 1, 1, 1, 1}, {1, kNowSec + 60, 1, 1, 1, 1}, {2, kNowSec + 60, 2, 2, 2, 2},
       {2, kNowSec, 1, 1, 1, 1},
   };
   for (const auto& c : cases) {
@@ -49,7 +46,8 @@ TEST(StaffUtil, StarsAreTheLargestTalentInTensRoundedUp) {
   struct Case {
     int t1, t2, t3, t4, stars;
   } cases[] = {
-      {45, 0, 0, 0, 5}, {0, 50, 0, 0, 5}, {10, 20, 51, 3, 6}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {-15, -20, -30, -40, -1},
+      {45, 0, 0, 0, 5}, {0, 50, 0, 0, 5}, {10, 20, 51, 3, 6},
+      {0, 0, 0, 0, 0},  {1, 0, 0, 0, 1},  {-15, -20, -30, -40, -1},
   };
   for (const auto& c : cases) {
     SearcherVO s;

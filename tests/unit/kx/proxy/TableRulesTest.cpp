@@ -3,13 +3,13 @@
 #include <map>
 #include <memory>
 
+#include "Fixtures.h"
 #include "kx/proxy/util/ActorUtil.h"
 #include "kx/proxy/util/FilmUtil.h"
 #include "kx/proxy/util/ItemsUtil.h"
 #include "kx/proxy/util/NewsUtil.h"
 #include "kx/proxy/util/QuestUtil.h"
 #include "kx/proxy/vo/ActorDB.h"
-#include "Fixtures.h"
 #include "kx/util/DBUtil.h"
 #include "unit/kx/util/LangFixture.h"
 
@@ -55,12 +55,12 @@ TEST(TableRules, TalentBonusIsTheLargestOfItsKindCutToAnInteger) {
     const char* talent;
     int kind, bonus;
   } cases[] = {
-      {"", 1, 0},      {"3", 1, 2},     {"3", 12, 1},    {"3", 2, 0},    {"5", 1, 0},  // no such row
-      {"8", 4, 0},     // 0.5 counts as none
-      {"3,7", 1, 2},   {"3,7", 2, 3},   {"5,7", 2, 3},   {"90", 3, 1},   {"abc", 1, 0},
+      {"", 1, 0},    {"3", 1, 2},   {"3", 12, 1},  {"3", 2, 0},  {"5", 1, 0},  // no such row
+      {"8", 4, 0},                                                             // 0.5 counts as none
+      {"3,7", 1, 2}, {"3,7", 2, 3}, {"5,7", 2, 3}, {"90", 3, 1}, {"abc", 1, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ActorUtil::talent_add(actorWith(c.talent), c.kind, talents()), c.bonus)
-      << c.talent << " kind " << c.kind;
+  for (const auto& c : cases)
+    EXPECT_EQ(ActorUtil::talent_add(actorWith(c.talent), c.kind, talents()), c.bonus) << c.talent << " kind " << c.kind;
   EXPECT_EQ(ActorUtil::actorTalent(9, talents()), nullptr);
   ASSERT_NE(ActorUtil::actorTalent(90, talents()), nullptr);
   EXPECT_EQ(ActorUtil::actorTalent(90, talents())->talent_id, 90);

@@ -1,8 +1,7 @@
-#include "kx/proxy/UserProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "kx/proxy/UserProxy.h"
 #include "runtime/mvc/Facade.h"
 
 using fixture::make;
@@ -73,10 +72,10 @@ TEST_F(UserProxyTest, EveryCounterKeyReachesItsField) {
   rt::Value counts = rt::Value::object();
   for (int key = 2; key <= 17; ++key) counts.set(std::to_string(key), key * 10);
   proxy.op(obj({{"update_op", counts}}));
-  const int fields[] = {proxy.filmCon,   proxy.buyFilmCon, proxy.workCon,     proxy.buyWorkCon,
-                        proxy.hdCdCon,   proxy.buyHdCdCon, proxy.gambleCon,   proxy.everyDayCon,
-                        proxy.vip1Con,   proxy.vip2Con,    proxy.vip3Con,     proxy.vip4Con,
-                        proxy.vip5Con,   proxy.vip6Con,    proxy.vip7Con,     proxy.vip8Con};
+  const int fields[] = {proxy.filmCon, proxy.buyFilmCon, proxy.workCon,   proxy.buyWorkCon,
+                        proxy.hdCdCon, proxy.buyHdCdCon, proxy.gambleCon, proxy.everyDayCon,
+                        proxy.vip1Con, proxy.vip2Con,    proxy.vip3Con,   proxy.vip4Con,
+                        proxy.vip5Con, proxy.vip6Con,    proxy.vip7Con,   proxy.vip8Con};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(fields[i], (i + 2) * 10) << "key " << i + 2;
 }
 
@@ -126,7 +125,8 @@ TEST_F(UserProxyTest, BuyNumberByVipLevel) {
     int vip, buyWork;
     std::vector<int> allowance;
   } cases[] = {
-      {0, 2, {0, 2, 0}}, {1, 0, {1, 4, 1}}, {5, 1, {5, 19, 3}}, {8, 0, {8, 30, 6}}, {9, 2, {0, 0, 0}}, {-1, 2, {0, 0, 0}},
+      {0, 2, {0, 2, 0}},  {1, 0, {1, 4, 1}}, {5, 1, {5, 19, 3}},
+      {8, 0, {8, 30, 6}}, {9, 2, {0, 0, 0}}, {-1, 2, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     proxy.playerVO.vip = c.vip;
@@ -139,7 +139,10 @@ TEST_F(UserProxyTest, ProductLimitsByProductLevel) {
   struct Case {
     int stored, filmMax, writers, goodsMax, hdMax;
   } cases[] = {
-      {0, 14, 2, 1250, 6}, {3, 22, 2, 1750, 8}, {10, 50, 2, 3500, 15}, {11, 54, 3, 3750, 16},
+      {0, 14, 2, 1250, 6},
+      {3, 22, 2, 1750, 8},
+      {10, 50, 2, 3500, 15},
+      {11, 54, 3, 3750, 16},
   };
   for (const auto& c : cases) {
     proxy.playerVO.department2 = c.stored;

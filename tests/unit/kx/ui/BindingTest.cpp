@@ -118,7 +118,7 @@ TEST_F(Binding, ClicksGoToThePrefixHandler) {
   click(child(art, "itemsType1"));
   click(child(art, "itemsIdle1"));  // no handler: nothing
   EXPECT_EQ(panel->calls, (std::vector<std::string>{"line:" + panel->itemsLine[1]->getMediatorName(),
-                                                     "type:" + panel->itemsType[0]->getMediatorName()}));
+                                                    "type:" + panel->itemsType[0]->getMediatorName()}));
 }
 
 TEST_F(Binding, TabsOfOneListFormAGroup) {

@@ -42,8 +42,9 @@ class GoodsList : public UIBase {
   Items<Row> itemsLine;
   std::vector<std::string> seenAtLoad;
   const BindTable& bindTable() const override {
-    static const BindTable t =
-        Binds<GoodsList>(UIBase::baseTable()).member("txtInfo", &GoodsList::txtInfo).list("itemsLine", &GoodsList::itemsLine);
+    static const BindTable t = Binds<GoodsList>(UIBase::baseTable())
+                                   .member("txtInfo", &GoodsList::txtInfo)
+                                   .list("itemsLine", &GoodsList::itemsLine);
     return t;
   }
 
@@ -111,12 +112,16 @@ TEST_F(UIBaseTest, BindsOnceBothFilesAreInWhateverTheirOrder) {
     auto screen = makeScreen();
     EXPECT_EQ(loader->paths("swf"), std::vector<std::string>{"res/lang/cn/goods_list.ui"});
     EXPECT_EQ(loader->paths("bytes"), std::vector<std::string>{"res/lang/cn/goods_list.txt"});
-    if (packageFirst) answerPackage();
-    else answerLang();
+    if (packageFirst)
+      answerPackage();
+    else
+      answerLang();
     EXPECT_FALSE(screen->loaded());
     EXPECT_TRUE(listener->heard.empty());
-    if (packageFirst) answerLang();
-    else answerPackage();
+    if (packageFirst)
+      answerLang();
+    else
+      answerPackage();
     ASSERT_TRUE(screen->loaded());
     EXPECT_EQ(listener->heard, std::vector<std::string>{"UI_LOADED:UIGoodsList"});
     EXPECT_EQ(listener->screen, screen.get());
@@ -177,7 +182,10 @@ TEST_F(UIBaseTest, FrameTasksRunUntilTheySayDone) {
   answerLang();
   int a = 0, b = 0;
   screen->addFrameEvt([&] { return ++a == 2; });
-  int idB = screen->addFrameEvt([&] { ++b; return false; });
+  int idB = screen->addFrameEvt([&] {
+    ++b;
+    return false;
+  });
   for (int i = 0; i < 3; ++i) rt::DisplayObject::broadcastEnterFrame();
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 3);

@@ -16,8 +16,10 @@ class UIImageTest : public UIFixture {
     auto l = std::make_unique<FakeLoader>();
     loader = l.get();
     AppUtil::load = std::move(l);
-    slot = view(R"({"type":"sprite","name":"pic","children":[{"type":"shape","draw":[{"rect":[0,0,80,60],"fill":"#333333"}]}]})")
-               ->getChildByName("pic");
+    slot =
+        view(
+            R"({"type":"sprite","name":"pic","children":[{"type":"shape","draw":[{"rect":[0,0,80,60],"fill":"#333333"}]}]})")
+            ->getChildByName("pic");
     image.setView(slot);
   }
   void TearDown() override {

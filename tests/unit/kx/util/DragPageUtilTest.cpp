@@ -1,8 +1,7 @@
-#include "kx/util/DragPageUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "PagerFixture.h"
+#include "kx/util/DragPageUtil.h"
 #include "runtime/display/Sprite.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "kx/util/DragTrack.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "kx/util/DragTrack.h"
 
 namespace {
 
@@ -153,11 +153,9 @@ TEST(DragTrack, PageDisplay) {
     DragTrack::PageDisplay page;
   };
   const Case cases[] = {
-      {10, 0, {1, 3, false, true}},
-      {10, 5, {2, 3, true, true}},
+      {10, 0, {1, 3, false, true}}, {10, 5, {2, 3, true, true}},
       {10, 6, {3, 3, true, false}},  // the last element sits exactly in the last row
-      {9, 4, {2, 3, true, true}},
-      {1, 0, {1, 1, false, false}},
+      {9, 4, {2, 3, true, true}},   {1, 0, {1, 1, false, false}},
   };
   for (const auto& c : cases) {
     DragTrack t = fiveRows(c.length);
@@ -172,7 +170,7 @@ TEST(DragTrack, FlickRules) {
     int ms;
     bool flick;
   };
-  const Case cases[] = {{40, 100, false}, {-40, 100, false}, {60, 150, true}, {-60, 150, true},
+  const Case cases[] = {{40, 100, false}, {-40, 100, false}, {60, 150, true},  {-60, 150, true},
                         {60, 250, false}, {50, 200, true},   {49.9, 10, false}};
   for (const auto& c : cases) EXPECT_EQ(DragTrack::isFlick(c.drag, c.ms), c.flick) << c.drag << " in " << c.ms;
   EXPECT_EQ(DragTrack::flickTicks(60, 100), 31);

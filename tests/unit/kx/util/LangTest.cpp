@@ -1,7 +1,6 @@
-#include "kx/util/Lang.h"
-
 #include <gtest/gtest.h>
 
+#include "kx/util/Lang.h"
 #include "unit/kx/util/LangFixture.h"
 
 namespace {
@@ -18,8 +17,7 @@ TEST(LangFormat, ParsesEntriesContinuationsAndSkippedLines) {
       {"entry on the first line after the mark", BOM + "labTip=提示\nother=x", "labTip", "提示"},
       {"continuation keeps leading spaces; empty line skipped", "a=x\n\n  y\n", "a", "x\n  y"},
       {"CR LF line ends", "a=x\r\n  y\r\nb=z\r\n", "a", "x\n  y"},
-      {"value keeps further = signs",
-       "tip=<html><font size='30' color='#FF0000'>a=b</font></html>", "tip",
+      {"value keeps further = signs", "tip=<html><font size='30' color='#FF0000'>a=b</font></html>", "tip",
        "<html><font size='30' color='#FF0000'>a=b</font></html>"},
       {"comment lines do not end an entry", "a=x\n// note\ny", "a", "x\ny"},
       {"a later entry replaces the earlier", "a=x\na=y", "a", "y"},
@@ -143,7 +141,8 @@ TEST_F(CommonTexts, ShippedFilesHoldTheSharedAndTheGuideTexts) {
       {"@ui.sex_1", "男"},
       {"@ui.sex_2", "女"},
       {"@ui.mem_key",
-       "香港仔,新界,九龙,铜锣湾,跑马地,中环,石澳,荃湾,屯门,西贡,元朗,大埔,油麻地,弥敦道,旺角,尖沙咀,红磡,电影院,巨星影视公,"
+       "香港仔,新界,九龙,铜锣湾,跑马地,中环,石澳,荃湾,屯门,西贡,元朗,大埔,油麻地,弥敦道,旺角,尖沙咀,红磡,电影院,"
+       "巨星影视公,"
        "人才市场,酒吧"},
       // The tutorial guide: first and last steps, keys shared by several quests, the end dialog.
       {"@guide.guide_1_1", "点击接受按钮"},

@@ -1,9 +1,8 @@
-#include "kx/util/PageUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "PagerFixture.h"
 #include "kx/util/AppUtil.h"
+#include "kx/util/PageUtil.h"
 
 namespace {
 
@@ -13,13 +12,12 @@ TEST(PageUtil, StepTable) {
     PageUtil::Page want;
   };
   const Case cases[] = {
-      {0, 5, 10, 0, {0, 1, 2, false, true}},   // first showing
-      {0, 5, 10, 1, {5, 2, 2, true, false}},   // down
-      {5, 5, 10, 1, {5, 2, 2, true, false}},   // down at the end stays
-      {5, 5, 10, -1, {0, 1, 2, false, true}},  // up
-      {0, 5, 5, 1, {0, 1, 1, false, false}},   // the data shrank to one page
-      {0, 5, 7, 1, {5, 2, 2, true, false}},
-      {0, 5, 0, 0, {0, 0, 0, false, false}},   // empty: 0/0
+      {0, 5, 10, 0, {0, 1, 2, false, true}},                                          // first showing
+      {0, 5, 10, 1, {5, 2, 2, true, false}},                                          // down
+      {5, 5, 10, 1, {5, 2, 2, true, false}},                                          // down at the end stays
+      {5, 5, 10, -1, {0, 1, 2, false, true}},                                         // up
+      {0, 5, 5, 1, {0, 1, 1, false, false}},                                          // the data shrank to one page
+      {0, 5, 7, 1, {5, 2, 2, true, false}},   {0, 5, 0, 0, {0, 0, 0, false, false}},  // empty: 0/0
       {0, 5, 0, 1, {0, 0, 0, false, false}},
   };
   for (const auto& c : cases)
@@ -67,9 +65,7 @@ TEST(PageUtil, SecondPageOfSevenLeavesRowsEmpty) {
 
 TEST(PageUtil, ADroppedPagerIsNeverCalled) {
   PagerFixture f;
-  {
-    PageUtil pager(f.owner.btnUp, f.owner.btnDown, f.owner.txtPage, f.items(), DataList(numbers(12)));
-  }
+  { PageUtil pager(f.owner.btnUp, f.owner.btnDown, f.owner.txtPage, f.items(), DataList(numbers(12))); }
   f.owner.btnDown->testClick();  // must not reach the dead pager
   EXPECT_EQ(f.rows[0]->shown, "0");
 }

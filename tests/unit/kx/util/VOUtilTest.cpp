@@ -1,11 +1,10 @@
-#include "kx/util/VOUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
 
 #include "kx/proxy/type/Config.h"
+#include "kx/util/VOUtil.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
@@ -63,9 +62,12 @@ TEST(VOUtilPaths, NamesAndPatterns) {
     std::string path;
     std::string name;
   } names[] = {
-      {"data/res/lang/cn/ui.txt", "ui"}, {"res\\lang\\goods_list.txt", "goods_list"},
-      {"a|b.c.txt", "b.c"},             {"dir/noext", "noext"},
-      {"ui.txt", "ui.txt"},             {"dir.v1/name", "name"},
+      {"data/res/lang/cn/ui.txt", "ui"},
+      {"res\\lang\\goods_list.txt", "goods_list"},
+      {"a|b.c.txt", "b.c"},
+      {"dir/noext", "noext"},
+      {"ui.txt", "ui.txt"},
+      {"dir.v1/name", "name"},
   };
   for (const auto& c : names) EXPECT_EQ(VOUtil::getLangName(c.path), c.name) << c.path;
 
@@ -114,7 +116,8 @@ TEST_F(VOUtilTexts, MemTipHighlightsPlaceNames) {
   } cases[] = {
       {"去中环看看", "#FFFF00", "<html>去" + y + "中环</font>看看</html>"},
       {"中环和中环", "#FFFF00", "<html>" + y + "中环</font>和" + y + "中环</font></html>"},
-      {"旺角的电影院", "#00FF00", "<html><font color='#00FF00'>旺角</font>的<font color='#00FF00'>电影院</font></html>"},
+      {"旺角的电影院", "#00FF00",
+       "<html><font color='#00FF00'>旺角</font>的<font color='#00FF00'>电影院</font></html>"},
       {"<html>去酒吧</html>", "#FFFF00", "<html>去" + y + "酒吧</font></html>"},
       {"无地名", "#FFFF00", "<html>无地名</html>"},
   };
@@ -128,7 +131,7 @@ TEST(VOUtilProgress, PlanBarFrame) {
     double value, maximum;
     int frame;
   } cases[] = {
-      {100, 5, 10, 50}, {100, 0, 10, 1}, {100, 10, 10, 100}, {100, 20, 10, 100}, {100, 5, 0, 1},
+      {100, 5, 10, 50}, {100, 0, 10, 1},  {100, 10, 10, 100}, {100, 20, 10, 100}, {100, 5, 0, 1},
       {100, 0, 0, 1},   {100, -3, 10, 1}, {3, 1, 2, 1},       {3, 2, 3, 2},       {1, 1, 1, 1},
   };
   for (const auto& c : cases)

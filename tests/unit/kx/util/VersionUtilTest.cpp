@@ -1,8 +1,7 @@
-#include "kx/util/VersionUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "kx/util/AppUtil.h"
+#include "kx/util/VersionUtil.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "kx/view/MainMediator.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "LayerFixture.h"
 #include "kx/base/StateBase.h"
+#include "kx/view/MainMediator.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "kx/view/layer/MsgLayerMediator.h"
-
 #include <gtest/gtest.h>
 
 #include "LayerFixture.h"
+#include "kx/view/layer/MsgLayerMediator.h"
 #include "runtime/display/TextField.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "kx/view/ui/system/UIShowTip.h"
-
 #include <gtest/gtest.h>
 
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/view/ui/system/UIShowTip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 
@@ -22,7 +21,8 @@ struct TipFixture {
     }
   }
   static rt::Any confirm(std::string text, DialogRecord::Handler ok, DialogRecord::Handler cancel = {}) {
-    return rt::Any::of(DialogRecord{std::move(text), std::move(ok), std::move(cancel), "确定", "取消", "", DialogRecord::CONFIRM});
+    return rt::Any::of(
+        DialogRecord{std::move(text), std::move(ok), std::move(cancel), "确定", "取消", "", DialogRecord::CONFIRM});
   }
   static rt::Any message(std::string text, DialogRecord::Handler close = {}) {
     return rt::Any::of(DialogRecord{std::move(text), std::move(close), {}, "", "", "关闭", DialogRecord::MESSAGE});
@@ -73,7 +73,8 @@ TEST(UIShowTip, AnswersOnceAndGoes) {
     TipFixture f;
     int ok = 0, cancel = 0;
     rt::Any seen;
-    f.tip->setData(TipFixture::confirm("开拍吗？", [&](const rt::Any& d) { ++ok, seen = d; }, [&](const rt::Any&) { ++cancel; }));
+    f.tip->setData(TipFixture::confirm(
+        "开拍吗？", [&](const rt::Any& d) { ++ok, seen = d; }, [&](const rt::Any&) { ++cancel; }));
     (c.first ? f.tip->btnOK : f.tip->btnClose)->testClick();
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(cancel, c.cancel);
@@ -87,7 +88,8 @@ TEST(UIShowTip, AnswersOnceAndGoes) {
 TEST(UIShowTip, ARequestMadeByTheAnswerStaysOnScreen) {
   TipFixture f;
   auto tip = f.tip;
-  f.tip->setData(TipFixture::confirm("开拍吗？", [tip](const rt::Any&) { tip->setData(TipFixture::message("开拍了！")); }));
+  f.tip->setData(
+      TipFixture::confirm("开拍吗？", [tip](const rt::Any&) { tip->setData(TipFixture::message("开拍了！")); }));
   f.tip->btnOK->testClick();
   EXPECT_TRUE(f.tip->visible());
   EXPECT_EQ(f.tip->txtContent->text(), "开拍了！");

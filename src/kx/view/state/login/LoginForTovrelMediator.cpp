@@ -183,7 +183,8 @@ void LoginForTovrelMediator::loginRhand1(const rt::Value& data) {
   AppUtil::AMF->open(
       "Vr_platform.kx_login", {data.get("account"), data.get("session"), rt::Value(serverID)},
       [](const rt::Value&) {
-        AppUtil::send(Notis::STATE_CHANGE, rt::Any(std::static_pointer_cast<rt::Mediator>(std::make_shared<LoadingMediator>())));
+        AppUtil::send(Notis::STATE_CHANGE,
+                      rt::Any(std::static_pointer_cast<rt::Mediator>(std::make_shared<LoadingMediator>())));
       },
       [this, alive](const rt::Value&) {
         if (!alive.expired()) signingIn_ = false;

@@ -36,8 +36,9 @@ void UIReg::okHandler() {
     AppUtil::showMsg(refusal);
     return;
   }
-  auto login = AppUtil::facade ? AppUtil::facade->retrieveMediatorAs<LoginForTovrelMediator>(LoginForTovrelMediator::NAME)
-                               : nullptr;
+  auto login = AppUtil::facade
+                   ? AppUtil::facade->retrieveMediatorAs<LoginForTovrelMediator>(LoginForTovrelMediator::NAME)
+                   : nullptr;
   if (login) login->reg(txtName->text(), txtPass->text());
 }
 
