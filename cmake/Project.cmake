@@ -21,10 +21,11 @@ function(kx_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# kx_test(NAME [DEPS lib...]): one GoogleTest program of every source in the current folder.
+# kx_test(NAME [DEPS lib...]): one GoogleTest program of every source in the current folder
+# (not its sub-folders, which hold the tests of the sources beneath).
 function(kx_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${KX_WARNINGS})

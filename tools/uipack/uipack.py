@@ -19,7 +19,7 @@ import art  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SRC = os.path.join(ROOT, "data-src", "ui")
 OUT = os.path.join(ROOT, "data", "res", "lang", "cn")
-SHEET = os.path.join(ROOT, "tests", "unit", "uipkg", "art_sheet.json")  # every shared symbol, for review
+SHEET = os.path.join(ROOT, "tests", "unit", "runtime", "uipkg", "art_sheet.json")  # every shared symbol, for review
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 

@@ -20,7 +20,7 @@
 #include "kx/view/state/GameMediator.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/mvc/Facade.h"
-#include "unit/kx/net/FakeTransport.h"
+#include "unit/kx/base/net/FakeTransport.h"
 
 namespace kxsync {
 

@@ -1,0 +1,291 @@
+#include "kx/base/Edition.h"
+#include "kx/view/state/LoadingMediator.h"
+#include "kx/view/state/login/UIReg.h"
+#include "kx/view/state/login/UIServerList.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "unit/kx/view/state/login/SignInFixture.h"
+
+namespace {
+
+const std::string LIST = Edition::SERVER_LIST;
+
+class SignIn : public SignInFixture {
+ protected:
+  void serve() {
+    served[LIST] =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><serverlist>"
+        "<server><id>7</id><name>一区 九龙片场</name><config>http://h/s7.xml</config></server>"
+        "<account>debug</account><version>0.0.1</version></serverlist>";
+    served["http://h/s7.xml"] = serverFile("http://h/gateway/game");
+  }
+  // Opens the list and picks its first entry.
+  void chooseServer() {
+    click(login->btnServer);
+    settle();
+    ASSERT_TRUE(login->uiServer);
+    ASSERT_FALSE(login->uiServer->entries().empty());
+    auto slot =
+        std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item1");
+    ASSERT_TRUE(slot && slot->visible());
+    rt::MouseEvent e(rt::MouseEvent::CLICK, true, 0, 0);
+    slot->dispatchEvent(e);
+    settle();
+  }
+};
+
+TEST_F(SignIn, LocalRefusalsStoreAndSendNothing) {
+  struct Case {
+    const char* name;
+    const char* pass;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {"", "pw", "@ui.reg_tip_name_empty"},
+      {"   ", "pw", "@ui.reg_tip_name_empty"},  // spaces only: refused, not sent as empty
+      {"请输入", "pw", "@ui.reg_tip_name_empty"},
+      {"boss", "  ", "@ui.reg_tip_pass_empty"},
+  };
+  start();
+  for (const auto& c : cases) {
+    announced->dialogs.clear();
+    login->txtName->setText(c.name);
+    login->txtPass->setText(c.pass);
+    click(login->btnLogin);
+    EXPECT_EQ(announced->dialogs, std::vector<std::string>{c.dialog}) << c.name;
+  }
+  EXPECT_FALSE(storage->has("user_name"));
+  EXPECT_TRUE(credentials->secrets.empty());
+  EXPECT_TRUE(gateway(Edition::AMF_URL)->sent.empty());
+}
+
+TEST_F(SignIn, StartShowsPlaceholderOrTheRememberedValues) {
+  start();
+  EXPECT_EQ(login->txtName->text(), "请输入");
+  EXPECT_DOUBLE_EQ(login->txtName->content()->alpha(), 0.5);
+  click(login->txtName);
+  EXPECT_EQ(login->txtName->text(), "");
+  EXPECT_DOUBLE_EQ(login->txtName->content()->alpha(), 1);
+  EXPECT_TRUE(login->txtPass->textField()->displayAsPassword());
+
+  storage->setText("user_name", "boss");
+  credentials->secrets["user_pass"] = "secret";
+  start();
+  EXPECT_EQ(login->txtName->text(), "boss");
+  EXPECT_EQ(login->txtPass->text(), "secret");
+}
+
+TEST_F(SignIn, TypingIntoTheFocusedNameFieldReplacesThePlaceholder) {
+  start();
+  ASSERT_EQ(stage->focus(), login->txtName->textField().get()) << "the sign-in focuses the name at start";
+  stage->textInput("boss");
+  EXPECT_EQ(login->txtName->text(), "boss");
+  EXPECT_DOUBLE_EQ(login->txtName->content()->alpha(), 1);
+}
+TEST_F(SignIn, WithoutAServerBothButtonsOpenTheList) {
+  start();
+  login->txtName->setText("boss");
+  login->txtPass->setText("pw");
+  click(login->btnLogin);
+  EXPECT_EQ(announced->dialogs, std::vector<std::string>{"@ui.login_server_tip"});
+  EXPECT_EQ(downloads, std::vector<std::string>{LIST});
+  EXPECT_FALSE(storage->has("user_name"));
+  settle();  // the list is missing: network dialog, the panel closes
+  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
+  EXPECT_FALSE(login->uiServer->content()->parent());
+
+  click(login->btnReg);
+  EXPECT_EQ(announced->floats, std::vector<std::string>{text("@ui.login_server_tip")});
+  EXPECT_EQ(downloads.size(), 2u);  // a panel without a list downloads again
+}
+
+TEST_F(SignIn, AListThatOffersNoServerCountsAsNoList) {
+  const char* lists[] = {
+      "<html><body>Welcome to the hotel network</body></html>",
+      "<?xml version=\"1.0\"?><serverlist><account>test</account><version>1.0</version></serverlist>",
+      "",
+  };
+  for (const char* list : lists) {
+    served[LIST] = list;
+    start();
+    announced->dialogs.clear();
+    click(login->btnServer);
+    settle();
+    EXPECT_EQ(announced->dialogs, std::vector<std::string>{"@ui.net_error"}) << list;
+    EXPECT_FALSE(login->uiServer->content()->parent()) << "the panel has no close button: " << list;
+    EXPECT_TRUE(std::static_pointer_cast<rt::DisplayObjectContainer>(login->ui)->mouseChildren());
+    downloads.clear();
+    click(login->btnServer);
+    EXPECT_EQ(downloads, std::vector<std::string>{LIST}) << "the next press downloads again";
+    settle();
+  }
+}
+
+TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
+  serve();
+  start();
+  EXPECT_EQ(login->btnServer->content() != nullptr, true);
+  chooseServer();
+  EXPECT_EQ(storage->getText("server_name"), "一区 九龙片场");
+  EXPECT_EQ(storage->getText("server_id"), "7");
+  EXPECT_EQ(storage->getText("server_xml"), served["http://h/s7.xml"]);
+  EXPECT_FALSE(login->uiServer->content()->parent());
+  ASSERT_TRUE(AppUtil::AMF);
+  EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game");
+  EXPECT_EQ(login->serverID, "7");
+
+  login->txtName->setText(" bo ss ");
+  login->txtPass->setText("se cret");
+  click(login->btnLogin);
+  EXPECT_EQ(storage->getText("user_name"), "boss");
+  EXPECT_EQ(credentials->secrets["user_pass"], "secret");
+  EXPECT_FALSE(storage->has("user_pass"));  // never in the plain storage
+  auto* account = gateway(Edition::AMF_URL);
+  ASSERT_EQ(account->sent.size(), 1u);
+  EXPECT_EQ(account->sent[0].target, "Nemi_member.login");
+  EXPECT_EQ(account->sent[0].args[0].toString(), "boss");
+  EXPECT_EQ(account->sent[0].args[1].toString(), "secret");
+  account->sent[0].handlers.onResult(accountReply(0));
+
+  auto* game = gateway("http://h/gateway/game");
+  ASSERT_EQ(game->sent.size(), 1u);
+  EXPECT_EQ(game->sent[0].target, "Vr_platform.kx_login");
+  ASSERT_EQ(game->sent[0].args.size(), 3u);
+  EXPECT_EQ(game->sent[0].args[0].toString(), "10001");
+  EXPECT_EQ(game->sent[0].args[1].toString(), "sess-1");
+  EXPECT_EQ(game->sent[0].args[2].toString(), "7");
+  EXPECT_TRUE(announced->states.empty());
+  game->sent[0].handlers.onResult(gameReply(0));
+  ASSERT_EQ(announced->states.size(), 1u);
+  EXPECT_EQ(announced->states[0].get<rt::Mediator>()->getMediatorName(), LoadingMediator::NAME);
+
+  // The next start shows the chosen server and uses its gateway and id.
+  AppUtil::AMF.reset();
+  start();
+  ASSERT_TRUE(AppUtil::AMF);
+  EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game");
+  EXPECT_EQ(login->serverID, "7");
+}
+
+TEST_F(SignIn, TheListKeepsTheNameItWasMadeWith) {
+  serve();
+  served[LIST].insert(served[LIST].find("<account>"),
+                      "<debug><id>99</id><name>测试服</name><config>http://h/s7.xml</config></debug>");
+  start();
+  login->txtName->setText("boss");
+  chooseServer();
+  ASSERT_EQ(login->uiServer->entries().size(), 1u);
+  login->txtName->setText("debug");  // the list's account text, typed after the list came
+  click(login->btnServer);
+  settle();
+  EXPECT_TRUE(login->uiServer->content()->parent());
+  EXPECT_EQ(downloads, (std::vector<std::string>{LIST, "http://h/s7.xml"})) << "no second list download";
+  EXPECT_EQ(login->uiServer->entries().size(), 1u);
+  auto slot2 =
+      std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item2");
+  EXPECT_FALSE(slot2->visible());
+}
+
+TEST_F(SignIn, RefusalsOfTheServices) {
+  serve();
+  start();
+  chooseServer();
+  login->txtName->setText("boss");
+  login->txtPass->setText("wrong");
+  click(login->btnLogin);
+  auto* account = gateway(Edition::AMF_URL);
+  account->sent[0].handlers.onResult(accountReply(1, "密码错误"));
+  EXPECT_EQ(announced->dialogs.back(), "@ui.login_error");  // not the service's own text
+  EXPECT_EQ(storage->getText("user_name"), "boss");         // the typed values stay stored
+
+  click(login->btnLogin);
+  account->sent[1].handlers.onResult(accountReply(0));
+  gateway("http://h/gateway/game")->sent[0].handlers.onResult(gameReply(2));
+  EXPECT_EQ(announced->floats.back(), "维护中");
+  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
+  EXPECT_TRUE(announced->states.empty());
+}
+
+TEST_F(SignIn, AFailedServerFileChangesNothing) {
+  serve();
+  start();
+  chooseServer();
+  served.erase("http://h/s7.xml");
+  auto before = storage->getText("server_xml");
+  auto slot = std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content())->getChildByName("item1");
+  login->showUI(login->uiServer->content());
+  login->uiServer->load();  // already listed: no download
+  EXPECT_EQ(downloads.size(), 2u);
+  rt::MouseEvent e(rt::MouseEvent::CLICK, true, 0, 0);
+  slot->dispatchEvent(e);
+  settle();
+  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
+  EXPECT_TRUE(login->uiServer->content()->parent());  // the panel stays open
+  EXPECT_EQ(storage->getText("server_xml"), before);
+  EXPECT_EQ(login->serverID, "7");
+}
+
+TEST_F(SignIn, RegistrationChecksThenRegistersAndSignsIn) {
+  serve();
+  start();
+  chooseServer();
+  click(login->btnReg);
+  ASSERT_TRUE(login->uiReg);
+  EXPECT_TRUE(login->uiReg->content()->parent());
+  EXPECT_EQ(login->uiReg->txtTips->text(), text("@ui.reg_tip"));
+  login->uiReg->txtName->setText("大哥");
+  login->uiReg->txtPass->setText("abc");
+  click(login->uiReg->btnOK);
+  EXPECT_EQ(announced->dialogs.back(), "@ui.reg_tip_pass_len");
+  auto* account = gateway(Edition::AMF_URL);
+  EXPECT_TRUE(account->sent.empty());
+
+  login->uiReg->txtPass->setText("ab 12");
+  click(login->uiReg->btnOK);
+  ASSERT_EQ(account->sent.size(), 1u);
+  EXPECT_EQ(account->sent[0].target, "Nemi_member.register");
+  EXPECT_EQ(account->sent[0].args[1].toString(), "ab12");
+  EXPECT_EQ(storage->getText("user_name"), "大哥");
+  account->sent[0].handlers.onResult(accountReply(1, "账号已存在"));
+  EXPECT_EQ(announced->floats.back(), "账号已存在");
+  EXPECT_FALSE(announced->cover);
+  EXPECT_TRUE(login->uiReg->content()->parent());
+
+  click(login->uiReg->btnOK);
+  account->sent[1].handlers.onResult(accountReply(0));
+  EXPECT_FALSE(login->uiReg->content()->parent());
+  EXPECT_EQ(gateway("http://h/gateway/game")->sent.at(0).target, "Vr_platform.kx_login");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SignIn, EnterDuringASignInStartsNoSecondOne) {
+  serve();
+  start();
+  chooseServer();
+  login->txtName->setText("boss");
+  login->txtPass->setText("secret");
+  auto enter = [this] {
+    rt::KeyboardEvent e(rt::KeyboardEvent::KEY_DOWN, 13);
+    login->txtName->content()->dispatchEvent(e);
+  };
+  auto* account = gateway(Edition::AMF_URL);
+  enter();
+  enter();  // the cover is up, but keys still reach the field
+  account->sent.at(0).handlers.onResult(accountReply(0));
+  enter();
+  EXPECT_EQ(account->sent.size(), 1u);
+  auto* game = gateway("http://h/gateway/game");
+  ASSERT_EQ(game->sent.size(), 1u);
+  game->sent[0].handlers.onResult(gameReply(2));  // refused: the next Enter tries again
+
+  enter();
+  ASSERT_EQ(account->sent.size(), 2u);
+  account->sent[1].handlers.onResult(accountReply(0));
+  ASSERT_EQ(game->sent.size(), 2u);
+  game->sent[1].handlers.onResult(gameReply(0));
+  EXPECT_EQ(announced->states.size(), 1u);
+}
+
+}  // namespace
