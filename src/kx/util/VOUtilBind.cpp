@@ -49,7 +49,7 @@ std::string className(const KXMediator& owner) {
 std::string ownerText(const KXMediator& owner) {
   std::string out = className(owner);
   const std::string& name = owner.getMediatorName();
-  if (!name.starts_with("KXMediator_")) out += " " + name;
+  if (name != out && !name.starts_with("KXMediator_")) out += " " + name;
   return out;
 }
 

@@ -1,5 +1,3 @@
-#include "kx/view/ScreenList.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/util/VOUtil.h"
+#include "kx/view/ScreenList.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/uipkg/Builder.h"
 

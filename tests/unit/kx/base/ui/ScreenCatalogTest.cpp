@@ -1,7 +1,6 @@
-#include "kx/base/ui/ScreenCatalog.h"
-
 #include <gtest/gtest.h>
 
+#include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/UIBase.h"
 
 namespace {
