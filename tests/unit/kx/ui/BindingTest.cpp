@@ -260,6 +260,7 @@ class BindMisses : public Binding {
 TEST_F(BindMisses, EveryEntryWithoutItsChildIsReportedByName) {
   auto misses = collect(std::make_shared<Misspelt>(), kMisspeltArt);
   std::vector<std::string> names;
+  names.reserve(misses.size());
   for (const auto& m : misses) names.push_back(m.control);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "itemsLin"}));
