@@ -6,11 +6,11 @@
 #include "kx/view/ui/system/UICreateRole.h"
 #include "kx/view/ui/system/UIShowTip.h"
 
-// One line per screen, grouped by area folder as under ui/.
+// One line per screen, its class and its NAME, grouped by area folder as under ui/.
 void registerScreens() {
   // system/
-  ScreenCatalog::add<UIShowTip>();
-  ScreenCatalog::add<UIAnimation>();
-  ScreenCatalog::add<UICreateRole>();
-  ScreenCatalog::add<UICreateCompany>();
+  ScreenCatalog::add<UIShowTip, "UIShowTip">();
+  ScreenCatalog::add<UIAnimation, "cg_animation">();
+  ScreenCatalog::add<UICreateRole, "create_role">();
+  ScreenCatalog::add<UICreateCompany, "create_company">();
 }

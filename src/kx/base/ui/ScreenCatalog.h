@@ -9,7 +9,7 @@
 // entries are registered by the list in kx/view/ScreenList.cpp, once, when the screen layer is
 // made. A screen that is not built yet is simply absent; a request for it is logged, naming it.
 //
-//   ScreenCatalog::add<UIShowTip>();            // NAME and FILE_NAME of the class
+//   ScreenCatalog::add<UIShowTip, "UIShowTip">();  // the class's NAME, checked; its FILE_NAME
 //   ScreenCatalog::add({"test_wide", "test_wide", factory});   // a class shared by several NAMEs
 //   const ScreenEntry* e = ScreenCatalog::find("UIShowTip");   // null when absent
 //   e->fileName;                                // "system_tip": system_tip.ui and system_tip.txt
@@ -19,6 +19,8 @@
 // A screen class for the catalogue declares `static constexpr const char* NAME` and
 // `FILE_NAME` and passes both to UIBase (docs/screens.md).
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +33,20 @@ struct ScreenEntry {
   ScreenClass cls;       // makes the screen
 };
 
+// A NAME written in the catalogue's list, so that the list can be searched by NAME.
+template <std::size_t N>
+struct ScreenName {
+  char text[N]{};
+  constexpr ScreenName(const char (&s)[N]) { std::copy_n(s, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
 class ScreenCatalog {
  public:
-  template <class T>
+  // The list's NAME must be the class's own.
+  template <class T, ScreenName Name>
   static void add() {
+    static_assert(Name.view() == std::string_view(T::NAME), "the NAME in the list is not the screen's NAME");
     add({T::NAME, T::FILE_NAME, ScreenClass::of<T>()});
   }
   // A second entry for a NAME replaces the first.

@@ -102,7 +102,7 @@ TEST(MsgLayerMediator, NamedRequestsGoThroughTheCatalogue) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("\"UIQuestTest\""), std::string::npos) << lines[0];
 
-  ScreenCatalog::add<UIQuestTest>();
+  ScreenCatalog::add<UIQuestTest, "UIQuestTest">();
   f.send(Notis::UI_SHOW, ScreenClass::named(rt::Any(rt::Value(120100))), "UIQuestTest");
   f.send(Notis::UI_SHOW, rt::Any(), "UIQuestTest");  // still loading: dropped
   ScreenCatalog::remove("UIQuestTest");

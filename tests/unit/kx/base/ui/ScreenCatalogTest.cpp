@@ -13,7 +13,7 @@ class UIFilmTest : public UIBase {
 };
 
 TEST(ScreenCatalog, FindsAScreenByNameWithItsClassAndFiles) {
-  ScreenCatalog::add<UIFilmTest>();
+  ScreenCatalog::add<UIFilmTest, "UIFilmTest">();
   const ScreenEntry* entry = ScreenCatalog::find("UIFilmTest");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->fileName, "film_test");
