@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/control/SerialIndex.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/VOUtil.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "runtime/core/Log.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/mvc/Facade.h"
@@ -144,8 +144,8 @@ void UpdateUserCommand::showNextQuest(rt::Facade* facade) {
     if (!quest) continue;
     const QuestDB* row = questRow(quest->quest_id);
     if (!row || quest->quest_id >= LAST_QUEST_ID || quest->status >= 1) continue;
-    // The quest screens come later; the request goes out with the quest as the screen's data.
-    rt::Any body = rt::Any::of(ScreenRequest{ScreenClass{}, rt::Any(quest)});
+    // Named only: the screen layer makes the quest screen from the catalogue.
+    rt::Any body = ScreenClass::named(rt::Any(quest));
     if (!skipped && row->dialogue == 1) {
       notify(facade, Notis::UI_SHOW, body, UIQUESTTALK_NAME);
       return;

@@ -21,6 +21,7 @@ bool AppUtil::debug = false;
 std::shared_ptr<rt::LocalStorage> AppUtil::storage;
 std::shared_ptr<rt::CredentialStore> AppUtil::credentials;
 rt::ServerClock AppUtil::severTime;
+std::function<void(std::string_view)> AppUtil::logSink;
 
 std::string AppUtil::getLang(std::string_view text, const std::vector<rt::Value>& args) {
   if (!lang) return VOUtil::format(text, args);

@@ -2,6 +2,7 @@
 // The holder of shared services, reached by every part of the client without being handed
 // them. Everything is static: one client per process.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class AppUtil {
   static std::string getLang(std::string_view text, const std::vector<rt::Value>& args = {});
   // The path with its version suffix; unchanged while there is no version table.
   static std::string getVersion(std::string_view path);
-  // Log lines are discarded in this edition.
-  static void log(std::string_view) {}
+  // Log lines are discarded in this edition, unless a sink is set (tests and tools read them).
+  static void log(std::string_view text) {
+    if (logSink) logSink(text);
+  }
+  static std::function<void(std::string_view)> logSink;
 };

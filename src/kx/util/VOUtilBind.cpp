@@ -1,7 +1,12 @@
 // Binding by child names: the rule that joins a screen's code to the art of its package.
+#include <cxxabi.h>
+
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 #include <set>
 
+#include "kx/base/ui/BindCheck.h"
 #include "kx/base/ui/BindTable.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/base/ui/UIBaseControl.h"
@@ -29,6 +34,36 @@ std::string withoutDigits(std::string_view name) {
   for (char c : name)
     if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
   return out;
+}
+
+std::string className(const KXMediator& owner) {
+  const char* mangled = typeid(owner).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::unique_ptr<char, decltype(&std::free)> owned(plain, &std::free);
+  return status == 0 && plain ? std::string(plain) : std::string(mangled);
+}
+
+// The class, and the NAME of an owner that has one of its own (screens; rows and panels
+// carry generated names).
+std::string ownerText(const KXMediator& owner) {
+  std::string out = className(owner);
+  const std::string& name = owner.getMediatorName();
+  if (name != out && !name.starts_with("KXMediator_")) out += " " + name;
+  return out;
+}
+
+// Every entry the owner's table expects and this pass did not bind.
+void checkBound(KXMediator& owner, const BindTable& table, const std::set<std::string, std::less<>>& bound,
+                const std::string& fileName) {
+  std::vector<std::string> missing;
+  table.forEach([&](const BindEntry& e) {
+    if (e.optional || bound.contains(e.name)) return;
+    // A member left unset or a list the owner lacks is not asked for.
+    const bool expected = e.member ? e.member(owner) != nullptr : (e.list && e.list(owner));
+    if (expected) missing.push_back(e.name);
+  });
+  for (const auto& name : missing) BindCheck::report({ownerText(owner), fileName, name});
 }
 
 void bindList(const rt::DisplayObjectContainer& root, KXMediator& owner, const BindEntry& entry, BindList& items,
@@ -64,6 +99,7 @@ void VOUtil::builder(const std::shared_ptr<rt::DisplayObject>& root, KXMediator&
   if (!container) return;
   const BindTable& table = owner.bindTable();
   std::set<std::string, std::less<>> listsDone;
+  std::set<std::string, std::less<>> bound;
   // A copy: binding a panel or row may change what its own view holds, never the root's list.
   const std::vector<rt::DisplayObjectPtr> children = container->children();
   for (const auto& child : children) {
@@ -75,6 +111,7 @@ void VOUtil::builder(const std::shared_ptr<rt::DisplayObject>& root, KXMediator&
         member->setView(child);
         ensureRegistered(owner);
         list.push_back(member);
+        bound.insert(name);
         continue;
       }
     }
@@ -83,7 +120,11 @@ void VOUtil::builder(const std::shared_ptr<rt::DisplayObject>& root, KXMediator&
       if (!listsDone.insert(prefix).second) continue;
       const BindEntry* le = table.find(prefix);
       BindList* items = le && le->list ? le->list(owner) : nullptr;
-      if (items) bindList(*container, owner, *le, *items, list, fileName);
+      if (items) {
+        const std::size_t before = items->count();
+        bindList(*container, owner, *le, *items, list, fileName);
+        if (items->count() > before) bound.insert(prefix);
+      }
       continue;
     }
     if (name.starts_with("lab")) {
@@ -93,8 +134,9 @@ void VOUtil::builder(const std::shared_ptr<rt::DisplayObject>& root, KXMediator&
       }
       continue;
     }
-    AppUtil::log("UI自动绑定时：" + std::string(typeid(owner).name()) + "未发现属性：" + name);
+    AppUtil::log("UI自动绑定时：" + className(owner) + "未发现属性：" + name);
   }
+  checkBound(owner, table, bound, fileName);
 }
 
 void VOUtil::destory(BoundList& list) {

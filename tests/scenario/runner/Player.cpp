@@ -15,6 +15,7 @@
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/KXMediator.h"
+#include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
@@ -22,7 +23,6 @@
 #include "kx/util/AppUtil.h"
 #include "kx/view/MainMediator.h"
 #include "kx/view/layer/MsgLayerMediator.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/UIShowTip.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/SimpleButton.h"
@@ -254,15 +254,11 @@ class Runner {
     client_.host().release(c.x + dx, c.y + dy);
   }
 
-  void show(const std::string& name, rt::Any data, bool withData) {
-    ScreenClass cls;
-    if (name == UIShowTip::NAME)
-      cls = ScreenClass::of<UIShowTip>();
-    else
-      cls = fixtureClass(name);
-    if (!cls.create) throw Failure{"no screen " + name + " known to the runner"};
-    rt::Any body = withData ? rt::Any::of(ScreenRequest{cls, std::move(data)}) : rt::Any::of(cls);
-    AppUtil::send(Notis::UI_SHOW, body, name);
+  // By NAME alone, as the client's own requests for screens it does not include: the screen
+  // layer makes the screen from the catalogue.
+  static void show(const std::string& name, rt::Any data, bool withData) {
+    if (!ScreenCatalog::find(name)) throw Failure{"no screen " + name + " in the screen catalogue"};
+    AppUtil::send(Notis::UI_SHOW, withData ? ScreenClass::named(std::move(data)) : rt::Any(), name);
   }
 
   static std::shared_ptr<rt::TextField> textFieldOf(const Target& t) {
@@ -494,6 +490,7 @@ class Runner {
 
 int play(const Options& options, const std::vector<Step>& steps, bool restarted) {
   int result = 0;
+  registerFixtureScreens();
   // Outlives the client, whose open connections would otherwise hold up its stop.
   std::unique_ptr<standin::Standin> server;
   {

@@ -10,10 +10,7 @@
 #include "runtime/display/Event.h"
 #include "runtime/mvc/Facade.h"
 
-UIBase::UIBase(std::string baseName, std::string name)
-    : KXMediator(std::move(name)),
-      fileName(std::move(baseName)),
-      btnClose3(std::make_shared<UIButton>([this](UIButton& b) { btnCloseHandler(b); })) {
+UIBase::UIBase(std::string baseName, std::string name) : KXMediator(std::move(name)), fileName(std::move(baseName)) {
   if (!AppUtil::load) return;
   std::weak_ptr<int> alive = alive_;
   AppUtil::load->loadSWF(
@@ -37,7 +34,8 @@ UIBase::UIBase(std::string baseName, std::string name)
 UIBase::~UIBase() = default;
 
 const BindTable& UIBase::baseTable() {
-  static const BindTable t = Binds<UIBase>().member("btnClose3", &UIBase::btnClose3);
+  // Some packages have no close button of their own (a screen left by its own buttons).
+  static const BindTable t = Binds<UIBase>().KX_BIND(btnClose3).optional();
   return t;
 }
 

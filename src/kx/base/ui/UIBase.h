@@ -22,7 +22,7 @@ class UIBase : public KXMediator {
 
   const std::string fileName;
   bool lockOther = false;  // the screen layer disables every other screen while this one shows
-  std::shared_ptr<UIButton> btnClose3;
+  std::shared_ptr<UIButton> btnClose3 = std::make_shared<UIButton>([this](UIButton& b) { btnCloseHandler(b); });
 
   // Both files are in and the screen is bound.
   bool loaded() const { return loaded_; }

@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "kx/base/manage/ILoaderManager.h"
+#include "kx/base/ui/ScreenCatalog.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
 #include "kx/util/VOUtil.h"
-#include "kx/view/layer/ScreenClass.h"
+#include "kx/view/ScreenList.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -30,6 +32,7 @@ std::function<rt::DisplayObjectPtr()> MsgLayerMediator::coverArt;
 
 MsgLayerMediator::MsgLayerMediator(const std::shared_ptr<rt::DisplayObjectContainer>& root)
     : rt::Mediator(NAME), layer_(std::make_shared<rt::Sprite>()) {
+  registerScreens();
   setViewComponent(rt::Any(layer_));
   if (root) root->addChild(layer_);
   // The cover's art comes with the application's own package.
@@ -87,7 +90,11 @@ void MsgLayerMediator::show(const rt::Notification& note) {
   const std::string& name = note.getType();
   const rt::Any& body = note.getBody();
   auto request = body.get<ScreenRequest>();
-  auto cls = request ? std::make_shared<ScreenClass>(request->cls) : body.get<ScreenClass>();
+  ScreenClass cls;
+  if (request)
+    cls = request->cls;
+  else if (auto given = body.get<ScreenClass>())
+    cls = *given;
   rt::Any data = request ? request->data : rt::Any();
   if (auto existing = screen(name)) {
     // Still loading (or never will): the request is dropped.
@@ -96,8 +103,16 @@ void MsgLayerMediator::show(const rt::Notification& note) {
     putOnTop(*existing);
     return;
   }
-  if (!cls || !cls->create) return;
-  auto created = cls->create();
+  if (!cls.create) {
+    // Named only: the catalogue knows its class, unless the screen is not built yet.
+    const ScreenEntry* entry = ScreenCatalog::find(name);
+    if (!entry || !entry->cls.create) {
+      AppUtil::log("UI_SHOW: no screen \"" + name + "\" in the catalogue");
+      return;
+    }
+    cls = entry->cls;
+  }
+  auto created = cls.create();
   if (!created) return;
   if (request) created->setData(data);
   // Registered under its own name; a class whose NAME differs from the type still shows.

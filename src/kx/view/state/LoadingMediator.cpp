@@ -3,14 +3,13 @@
 #include "kx/base/manage/ILoaderManager.h"
 #include "kx/base/manage/LoadCache.h"
 #include "kx/base/net/AMFConnect.h"
-#include "kx/control/InitPlayerListCommand.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
 #include "kx/util/VOUtil.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "runtime/mvc/Facade.h"
 
@@ -176,6 +175,6 @@ void LoadingMediator::next(rt::Facade& facade, const UserProxy& user, bool toGam
   } else if (user.playerVO.company_name.empty()) {
     facade.sendNotification(Notis::UI_SHOW, ScreenClass::body<UIAnimation>(rt::Value(2)), UIAnimation::NAME);
   } else {
-    facade.sendNotification(InitPlayerListCommand::NAME, rt::Value(toGame));
+    facade.sendNotification(INIT_PLAYER_LIST, rt::Value(toGame));
   }
 }

@@ -15,6 +15,8 @@ class UserProxy;
 class LoadingMediator : public rt::Mediator {
  public:
   static constexpr const char* NAME = "LoadUserinfoMediator";
+  // Fetches the start-of-game lists, with true: the game state follows.
+  static constexpr const char* INIT_PLAYER_LIST = "InitPlayerListCommand";
 
   LoadingMediator();
   ~LoadingMediator() override;

@@ -34,10 +34,7 @@ class TestPanel : public KXMediator {
   std::shared_ptr<UIButton> btnDown = std::make_shared<UIButton>();
   std::shared_ptr<UIText> txtPage = std::make_shared<UIText>();
   const BindTable& bindTable() const override {
-    static const BindTable t = Binds<TestPanel>()
-                                   .member("btnUp", &TestPanel::btnUp)
-                                   .member("btnDown", &TestPanel::btnDown)
-                                   .member("txtPage", &TestPanel::txtPage);
+    static const BindTable t = Binds<TestPanel>().KX_BIND(btnUp).KX_BIND(btnDown).KX_BIND(txtPage);
     return t;
   }
 };

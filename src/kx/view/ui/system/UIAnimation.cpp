@@ -2,28 +2,24 @@
 
 #include <cmath>
 
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/VOUtil.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/ScreenFit.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
 #include "runtime/mvc/Facade.h"
 
-UIAnimation::UIAnimation()
-    : UIBase(NAME, NAME),
-      btnText(std::make_shared<UIButton>()),
-      stageClick(std::make_shared<UIButton>([this](UIButton&) { clickHandler(); })),
-      companion(std::make_shared<UIMovieClip>()) {}
+UIAnimation::UIAnimation() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UIAnimation::bindTable() const {
   static const BindTable table = Binds<UIAnimation>(UIBase::baseTable())
-                                     .list("itemsImage", &UIAnimation::itemsImage)
-                                     .member("btnText", &UIAnimation::btnText)
-                                     .member("stageClick", &UIAnimation::stageClick)
-                                     .member("companion", &UIAnimation::companion);
+                                     .KX_BIND(itemsImage)
+                                     .KX_BIND(btnText)
+                                     .KX_BIND(stageClick)
+                                     .KX_BIND(companion);
   return table;
 }
 

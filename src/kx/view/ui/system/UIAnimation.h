@@ -13,14 +13,15 @@ class UserProxy;
 class UIAnimation : public UIBase {
  public:
   static constexpr const char* NAME = "cg_animation";
+  static constexpr const char* FILE_NAME = NAME;
   static constexpr double FADE_STEP = 0.05;  // opacity lost per frame
 
   UIAnimation();
 
   Items<UIMovieClip> itemsImage;
-  std::shared_ptr<UIButton> btnText;
-  std::shared_ptr<UIButton> stageClick;
-  std::shared_ptr<UIMovieClip> companion;
+  std::shared_ptr<UIButton> btnText = std::make_shared<UIButton>();
+  std::shared_ptr<UIButton> stageClick = std::make_shared<UIButton>([this](UIButton&) { clickHandler(); });
+  std::shared_ptr<UIMovieClip> companion = std::make_shared<UIMovieClip>();
   int index = 1;
   int move = 1;
   std::shared_ptr<UIMovieClip> uiMovie;

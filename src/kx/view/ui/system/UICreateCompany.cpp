@@ -10,32 +10,21 @@
 #include "kx/view/ui/system/ScreenFit.h"
 #include "runtime/mvc/Facade.h"
 
-UICreateCompany::UICreateCompany()
-    : UIBase(NAME, NAME),
-      txtComp(std::make_shared<UIText>()),
-      txtRole(std::make_shared<UIText>()),
-      txtSex(std::make_shared<UIText>()),
-      txtBackground(std::make_shared<UIText>()),
-      imgHead(std::make_shared<UIImage>()),
-      txtCity(std::make_shared<UIText>()),
-      txtPeople(std::make_shared<UIText>()),
-      txtCityMem(std::make_shared<UIText>()),
-      btnAuto(std::make_shared<UIButton>([this](UIButton&) { randomCompany(); })),
-      btnCreate(std::make_shared<UIButton>([this](UIButton&) { create(); })) {}
+UICreateCompany::UICreateCompany() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UICreateCompany::bindTable() const {
   static const BindTable table = Binds<UICreateCompany>(UIBase::baseTable())
-                                     .member("txtComp", &UICreateCompany::txtComp)
-                                     .member("txtRole", &UICreateCompany::txtRole)
-                                     .member("txtSex", &UICreateCompany::txtSex)
-                                     .member("txtBackground", &UICreateCompany::txtBackground)
-                                     .member("imgHead", &UICreateCompany::imgHead)
-                                     .list("itemsCity", &UICreateCompany::itemsCity, &UICreateCompany::itemsCityHandler)
-                                     .member("txtCity", &UICreateCompany::txtCity)
-                                     .member("txtPeople", &UICreateCompany::txtPeople)
-                                     .member("txtCityMem", &UICreateCompany::txtCityMem)
-                                     .member("btnAuto", &UICreateCompany::btnAuto)
-                                     .member("btnCreate", &UICreateCompany::btnCreate);
+                                     .KX_BIND(txtComp)
+                                     .KX_BIND(txtRole)
+                                     .KX_BIND(txtSex)
+                                     .KX_BIND(txtBackground)
+                                     .KX_BIND(imgHead)
+                                     .KX_BIND(itemsCity)
+                                     .KX_BIND(txtCity)
+                                     .KX_BIND(txtPeople)
+                                     .KX_BIND(txtCityMem)
+                                     .KX_BIND(btnAuto)
+                                     .KX_BIND(btnCreate);
   return table;
 }
 

@@ -15,22 +15,23 @@ class UserProxy;
 class UICreateCompany : public UIBase {
  public:
   static constexpr const char* NAME = "create_company";
+  static constexpr const char* FILE_NAME = NAME;
   // Fetches the start-of-game lists, with true: the game state follows.
   static constexpr const char* INIT_PLAYER_LIST = "InitPlayerListCommand";
 
   UICreateCompany();
 
-  std::shared_ptr<UIText> txtComp;
-  std::shared_ptr<UIText> txtRole;
-  std::shared_ptr<UIText> txtSex;
-  std::shared_ptr<UIText> txtBackground;
-  std::shared_ptr<UIImage> imgHead;
+  std::shared_ptr<UIText> txtComp = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtRole = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtSex = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtBackground = std::make_shared<UIText>();
+  std::shared_ptr<UIImage> imgHead = std::make_shared<UIImage>();
   Items<UIButton> itemsCity;
-  std::shared_ptr<UIText> txtCity;
-  std::shared_ptr<UIText> txtPeople;
-  std::shared_ptr<UIText> txtCityMem;
-  std::shared_ptr<UIButton> btnAuto;
-  std::shared_ptr<UIButton> btnCreate;
+  std::shared_ptr<UIText> txtCity = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtPeople = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtCityMem = std::make_shared<UIText>();
+  std::shared_ptr<UIButton> btnAuto = std::make_shared<UIButton>([this](UIButton&) { randomCompany(); });
+  std::shared_ptr<UIButton> btnCreate = std::make_shared<UIButton>([this](UIButton&) { create(); });
   std::optional<CityDB> selectedCityDB;
   std::shared_ptr<UserProxy> userProxy;
 

@@ -3,38 +3,28 @@
 #include <algorithm>
 
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/ui/system/ScreenFit.h"
 #include "kx/view/ui/system/UIAnimation.h"
 
-UICreateRole::UICreateRole()
-    : UIBase(NAME, NAME),
-      txtRole(std::make_shared<UIText>()),
-      chooseMC(std::make_shared<UIMovieClip>()),
-      btnBigLeft(std::make_shared<UIButton>([this](UIButton&) { headStep(-1); })),
-      btnBigRight(std::make_shared<UIButton>([this](UIButton&) { headStep(1); })),
-      imgHead(std::make_shared<UIImage>()),
-      txtBackground(std::make_shared<UIText>()),
-      txtMem(std::make_shared<UIText>()),
-      btnAuto(std::make_shared<UIButton>([this](UIButton&) { randomName(); })),
-      btnOK(std::make_shared<UIButton>([this](UIButton&) { create(); })) {}
+UICreateRole::UICreateRole() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UICreateRole::bindTable() const {
   static const BindTable table = Binds<UICreateRole>(UIBase::baseTable())
-                                     .member("txtRole", &UICreateRole::txtRole)
-                                     .list("itemsSex", &UICreateRole::itemsSex, &UICreateRole::itemsSexHandler)
-                                     .member("chooseMC", &UICreateRole::chooseMC)
-                                     .member("btnBigLeft", &UICreateRole::btnBigLeft)
-                                     .member("btnBigRight", &UICreateRole::btnBigRight)
-                                     .member("imgHead", &UICreateRole::imgHead)
-                                     .member("txtBackground", &UICreateRole::txtBackground)
-                                     .member("txtMem", &UICreateRole::txtMem)
-                                     .member("btnAuto", &UICreateRole::btnAuto)
-                                     .member("btnOK", &UICreateRole::btnOK);
+                                     .KX_BIND(txtRole)
+                                     .KX_BIND(itemsSex)
+                                     .KX_BIND(chooseMC)
+                                     .KX_BIND(btnBigLeft)
+                                     .KX_BIND(btnBigRight)
+                                     .KX_BIND(imgHead)
+                                     .KX_BIND(txtBackground)
+                                     .KX_BIND(txtMem)
+                                     .KX_BIND(btnAuto)
+                                     .KX_BIND(btnOK);
   return table;
 }
 

@@ -13,21 +13,22 @@
 class UICreateRole : public UIBase {
  public:
   static constexpr const char* NAME = "create_role";
+  static constexpr const char* FILE_NAME = NAME;
   static constexpr int HEAD_MIN = 1;
   static constexpr int HEAD_MAX = 4;
 
   UICreateRole();
 
-  std::shared_ptr<UIText> txtRole;
+  std::shared_ptr<UIText> txtRole = std::make_shared<UIText>();
   Items<UIButton> itemsSex;
-  std::shared_ptr<UIMovieClip> chooseMC;
-  std::shared_ptr<UIButton> btnBigLeft;
-  std::shared_ptr<UIButton> btnBigRight;
-  std::shared_ptr<UIImage> imgHead;
-  std::shared_ptr<UIText> txtBackground;
-  std::shared_ptr<UIText> txtMem;
-  std::shared_ptr<UIButton> btnAuto;
-  std::shared_ptr<UIButton> btnOK;
+  std::shared_ptr<UIMovieClip> chooseMC = std::make_shared<UIMovieClip>();
+  std::shared_ptr<UIButton> btnBigLeft = std::make_shared<UIButton>([this](UIButton&) { headStep(-1); });
+  std::shared_ptr<UIButton> btnBigRight = std::make_shared<UIButton>([this](UIButton&) { headStep(1); });
+  std::shared_ptr<UIImage> imgHead = std::make_shared<UIImage>();
+  std::shared_ptr<UIText> txtBackground = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtMem = std::make_shared<UIText>();
+  std::shared_ptr<UIButton> btnAuto = std::make_shared<UIButton>([this](UIButton&) { randomName(); });
+  std::shared_ptr<UIButton> btnOK = std::make_shared<UIButton>([this](UIButton&) { create(); });
   int sex = -1;
   int imgPageIndex = HEAD_MIN;
 

@@ -5,17 +5,11 @@
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 
-UIShowTip::UIShowTip()
-    : UIBase("system_tip", NAME),
-      txtContent(std::make_shared<UIText>()),
-      btnOK(std::make_shared<UIButton>([this](UIButton&) { okHandler(); })),
-      btnClose(std::make_shared<UIButton>([this](UIButton&) { closeHandler(); })) {}
+UIShowTip::UIShowTip() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UIShowTip::bindTable() const {
-  static const BindTable table = Binds<UIShowTip>(UIBase::baseTable())
-                                     .member("txtContent", &UIShowTip::txtContent)
-                                     .member("btnOK", &UIShowTip::btnOK)
-                                     .member("btnClose", &UIShowTip::btnClose);
+  static const BindTable table =
+      Binds<UIShowTip>(UIBase::baseTable()).KX_BIND(txtContent).KX_BIND(btnOK).KX_BIND(btnClose);
   return table;
 }
 

@@ -6,20 +6,20 @@
 #include <memory>
 
 #include "kx/base/ui/UIBase.h"
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UIText.h"
 #include "kx/util/DialogRecord.h"
-
-class UIButton;
-class UIText;
 
 class UIShowTip : public UIBase {
  public:
   static constexpr const char* NAME = "UIShowTip";
+  static constexpr const char* FILE_NAME = "system_tip";
 
   UIShowTip();
 
-  std::shared_ptr<UIText> txtContent;
-  std::shared_ptr<UIButton> btnOK;
-  std::shared_ptr<UIButton> btnClose;
+  std::shared_ptr<UIText> txtContent = std::make_shared<UIText>();
+  std::shared_ptr<UIButton> btnOK = std::make_shared<UIButton>([this](UIButton&) { okHandler(); });
+  std::shared_ptr<UIButton> btnClose = std::make_shared<UIButton>([this](UIButton&) { closeHandler(); });
   // The callbacks of the current request: the record's rhand and rhand2.
   DialogRecord::Handler rhand;
   DialogRecord::Handler fhand;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
+#include "kx/base/ui/BindCheck.h"
 #include "kx/base/ui/BindPath.h"
+#include "kx/base/ui/UIBase.h"
 #include "kx/base/ui/UIBaseControl.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UITab.h"
@@ -26,7 +28,7 @@ class Row : public UIBaseControl {
     UIBaseControl::setData(std::move(v));
   }
   const BindTable& bindTable() const override {
-    static const BindTable t = Binds<Row>().member("btnOK", &Row::btnOK).member("txtName", &Row::txtName);
+    static const BindTable t = Binds<Row>().KX_BIND(btnOK).KX_BIND(txtName);
     return t;
   }
 };
@@ -47,12 +49,12 @@ class Panel : public UIBaseControl {
 
   const BindTable& bindTable() const override {
     static const BindTable t = Binds<Panel>()
-                                   .list("itemsLine", &Panel::itemsLine, &Panel::itemsLineHandler)
-                                   .list("itemsType", &Panel::itemsType, &Panel::itemsTypeHandler)
-                                   .list("itemsTab", &Panel::itemsTab, &Panel::itemsTabHandler)
-                                   .list("itemsIdle", &Panel::itemsIdle)
-                                   .member("labMoney", &Panel::labMoney)
-                                   .member("txtUnset", &Panel::txtUnset);
+                                   .KX_BIND(itemsLine)
+                                   .KX_BIND(itemsType)
+                                   .KX_BIND(itemsTab)
+                                   .KX_BIND(itemsIdle)
+                                   .KX_BIND(labMoney)
+                                   .KX_BIND(txtUnset);
     return t;
   }
 };
@@ -188,6 +190,128 @@ TEST_F(Binding, PathsFindMembersAndListElements) {
       {"txtUnset", nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(findByPath(*panel, c.path), c.expected) << c.path;
+}
+
+// Bind entries whose child the package lacks: a misspelt member, a misspelt list, a row
+// whose own art lacks a control, and the entries that are allowed to miss.
+class Misspelt : public UIBaseControl {
+ public:
+  std::shared_ptr<UIButton> btnOk = std::make_shared<UIButton>();  // the art's child is btnOK
+  std::shared_ptr<UIText> txtName = std::make_shared<UIText>();
+  std::shared_ptr<UIText> txtHint = std::make_shared<UIText>();  // optional, absent
+  std::shared_ptr<UIText> txtUnset;                              // not set: nothing asked
+  Items<Row> itemsLin;                                           // the art's rows are itemsLine
+  const BindTable& bindTable() const override {
+    static const BindTable t =
+        Binds<Misspelt>().KX_BIND(btnOk).KX_BIND(txtName).KX_BIND(txtHint).optional().KX_BIND(txtUnset).KX_BIND(
+            itemsLin);
+    return t;
+  }
+};
+
+class RowWithHint : public Row {
+ public:
+  std::shared_ptr<UIText> txtHint = std::make_shared<UIText>();
+  const BindTable& bindTable() const override {
+    static const BindTable t = Binds<RowWithHint>(Row::bindTable()).KX_BIND(txtHint);
+    return t;
+  }
+};
+
+class HintList : public UIBaseControl {
+ public:
+  Items<RowWithHint> itemsLine;
+  const BindTable& bindTable() const override {
+    static const BindTable t = Binds<HintList>().KX_BIND(itemsLine);
+    return t;
+  }
+};
+
+class GoodsScreen : public UIBase {
+ public:
+  GoodsScreen() : UIBase("goods_list", "UIGoodsList") {}
+  std::shared_ptr<UIText> txtTitel = std::make_shared<UIText>();
+  const BindTable& bindTable() const override {
+    static const BindTable t = Binds<GoodsScreen>(UIBase::baseTable()).KX_BIND(txtTitel);
+    return t;
+  }
+};
+
+const char* kMisspeltArt =
+    R"({"type":"button","name":"btnOK","up":{"type":"sprite"}},{"type":"text","name":"txtName"},)"
+    R"({"type":"sprite","name":"itemsLine1"})";
+
+class BindMisses : public Binding {
+ protected:
+  void TearDown() override {
+    BindCheck::setHandler({});
+    Binding::TearDown();
+  }
+  std::vector<BindMiss> collect(const std::shared_ptr<UIBaseControl>& owner, const std::string& art) {
+    std::vector<BindMiss> misses;
+    BindCheck::setHandler([&misses](const BindMiss& m) { misses.push_back(m); });
+    owner->setView(view(art));
+    owner->setFileName("goods_list");
+    BindCheck::setHandler({});
+    return misses;
+  }
+};
+
+TEST_F(BindMisses, EveryEntryWithoutItsChildIsReportedByName) {
+  auto misses = collect(std::make_shared<Misspelt>(), kMisspeltArt);
+  std::vector<std::string> names;
+  names.reserve(misses.size());
+  for (const auto& m : misses) names.push_back(m.control);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"btnOk", "itemsLin"}));
+  for (const auto& m : misses) {
+    EXPECT_EQ(m.fileName, "goods_list");
+    EXPECT_NE(m.owner.find("Misspelt"), std::string::npos) << m.owner;
+  }
+}
+
+TEST_F(BindMisses, ARowMissingAControlIsReportedForEachRow) {
+  auto misses = collect(std::make_shared<HintList>(), panelArt());
+  ASSERT_EQ(misses.size(), 2u);  // itemsLine1 and itemsLine2
+  for (const auto& m : misses) {
+    EXPECT_EQ(m.control, "txtHint");
+    EXPECT_NE(m.owner.find("RowWithHint"), std::string::npos) << m.owner;
+  }
+}
+
+TEST_F(BindMisses, StrictBindingThrowsNamingTheControlAndTheScreen) {
+  BindCheck::Scoped strict(BindCheck::Mode::Throw);
+  GoodsScreen screen;
+  VOUtil::BoundList bound;
+  auto art = view(R"({"type":"text","name":"txtTitle"})");
+  try {
+    VOUtil::builder(art, screen, bound, screen.fileName);
+    FAIL() << "a misspelt entry binds silently";
+  } catch (const BindError& e) {
+    EXPECT_EQ(e.miss().control, "txtTitel");
+    const std::string what = e.what();
+    EXPECT_NE(what.find("\"txtTitel\""), std::string::npos) << what;
+    EXPECT_NE(what.find("UIGoodsList"), std::string::npos) << what;
+    EXPECT_NE(what.find("goods_list"), std::string::npos) << what;
+  }
+  // Spelt right, the package without a close button binds: btnClose3 may be absent.
+  auto right = view(R"({"type":"text","name":"txtTitel"})");
+  EXPECT_NO_THROW(VOUtil::builder(right, screen, bound, screen.fileName));
+}
+
+TEST_F(BindMisses, ReleaseBindingLogsTheMissAndBindsTheRest) {
+  BindCheck::Scoped release(BindCheck::Mode::Log);
+  std::vector<std::string> lines;
+  AppUtil::logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
+  auto owner = std::make_shared<Misspelt>();
+  owner->setView(view(kMisspeltArt));
+  owner->setFileName("goods_list");
+  AppUtil::logSink = nullptr;
+  EXPECT_NE(owner->txtName->content(), nullptr);
+  const auto logged = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("\"btnOk\"") != std::string::npos && l.find("goods_list") != std::string::npos;
+  });
+  EXPECT_EQ(logged, 1);
 }
 
 }  // namespace

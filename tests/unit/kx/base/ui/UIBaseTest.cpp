@@ -30,7 +30,7 @@ class Row : public UIBaseControl {
  public:
   std::shared_ptr<UIText> txtName = std::make_shared<UIText>();
   const BindTable& bindTable() const override {
-    static const BindTable t = Binds<Row>().member("txtName", &Row::txtName);
+    static const BindTable t = Binds<Row>().KX_BIND(txtName);
     return t;
   }
 };
@@ -42,9 +42,7 @@ class GoodsList : public UIBase {
   Items<Row> itemsLine;
   std::vector<std::string> seenAtLoad;
   const BindTable& bindTable() const override {
-    static const BindTable t = Binds<GoodsList>(UIBase::baseTable())
-                                   .member("txtInfo", &GoodsList::txtInfo)
-                                   .list("itemsLine", &GoodsList::itemsLine);
+    static const BindTable t = Binds<GoodsList>(UIBase::baseTable()).KX_BIND(txtInfo).KX_BIND(itemsLine);
     return t;
   }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "kx/base/ui/ScreenCatalog.h"
+#include "kx/base/ui/ScreenClass.h"
+#include "kx/base/ui/UIBase.h"
 #include "kx/view/layer/MsgLayerMediator.h"
 #include "runtime/display/TextField.h"
 #include "unit/kx/view/LayerFixture.h"
@@ -79,6 +82,37 @@ TEST(MsgLayerMediator, UnknownNamesDoNothing) {
   f.wait(10);
   EXPECT_TRUE(f.layer()->regList().empty());
   EXPECT_EQ(f.layer()->layer()->numChildren(), 0);
+}
+
+class UIQuestTest : public UIBase {
+ public:
+  static constexpr const char* NAME = "UIQuestTest";
+  static constexpr const char* FILE_NAME = "quest_test";
+  UIQuestTest() : UIBase(FILE_NAME, NAME) { ++made; }
+  static inline int made = 0;
+};
+
+// Requests that name a screen only by NAME: the catalogue makes it, or the miss is logged.
+TEST(MsgLayerMediator, NamedRequestsGoThroughTheCatalogue) {
+  LayerFixture f;
+  std::vector<std::string> lines;
+  AppUtil::logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
+  f.send(Notis::UI_SHOW, ScreenClass::named(rt::Any(rt::Value(120100))), "UIQuestTest");
+  EXPECT_TRUE(f.layer()->regList().empty()) << "not in the catalogue yet";
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"UIQuestTest\""), std::string::npos) << lines[0];
+
+  ScreenCatalog::add<UIQuestTest, "UIQuestTest">();
+  f.send(Notis::UI_SHOW, ScreenClass::named(rt::Any(rt::Value(120100))), "UIQuestTest");
+  f.send(Notis::UI_SHOW, rt::Any(), "UIQuestTest");  // still loading: dropped
+  ScreenCatalog::remove("UIQuestTest");
+  AppUtil::logSink = nullptr;
+  EXPECT_EQ(UIQuestTest::made, 1);
+  EXPECT_EQ(f.layer()->regList(), (std::vector<std::string>{"UIQuestTest"}));
+  auto screen = f.facade.retrieveMediatorAs<UIQuestTest>("UIQuestTest");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->data().value().toInt(), 120100) << "the request's data";
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "kx/view/ScreenList.h"
+
+#include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/system/UIAnimation.h"
+#include "kx/view/ui/system/UICreateCompany.h"
+#include "kx/view/ui/system/UICreateRole.h"
+#include "kx/view/ui/system/UIShowTip.h"
+
+// One line per screen, its class and its NAME, grouped by area folder as under ui/.
+void registerScreens() {
+  // system/
+  ScreenCatalog::add<UIShowTip, "UIShowTip">();
+  ScreenCatalog::add<UIAnimation, "cg_animation">();
+  ScreenCatalog::add<UICreateRole, "create_role">();
+  ScreenCatalog::add<UICreateCompany, "create_company">();
+}
