@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "UIFixture.h"
 #include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/UIBaseControl.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UITab.h"
 #include "kx/base/ui/UIText.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 class Row : public UIBaseControl {
  public:
@@ -75,10 +77,11 @@ std::string panelArt() {
   return s;
 }
 
-class Binding : public UIFixture {
+class Binding : public ScreenTest {
  protected:
+  Binding() : ScreenTest({.fakeLoader = true}) {}
   void SetUp() override {
-    UIFixture::SetUp();
+    AppUtil::lang->add("goods_list", "labTitle=货品清单\nlabName=名字\n");
     art = view(panelArt());
     panel = std::make_shared<Panel>();
     panel->setView(art);
