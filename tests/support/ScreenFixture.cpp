@@ -1,16 +1,15 @@
 #include "support/ScreenFixture.h"
 
+#include <cairo.h>
+
 #include <cstdlib>
-#include <span>
 #include <unordered_set>
 #include <utility>
 
 #include "kx/base/KXFacade.h"
-#include "kx/base/loader/KXLoader.h"
 #include "kx/base/manage/LoaderManage.h"
 #include "kx/base/net/AMFConnect.h"
 #include "kx/util/Lang.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/Event.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/io/FileReader.h"
@@ -157,37 +156,6 @@ bool ScreenFixture::loadDone(const std::string& path, const std::string* content
     return true;
   }
   return false;
-}
-
-void ScreenFixture::serve() {
-  ASSERT_TRUE(loader) << "the loader reads data/ itself";
-  // Answering may ask for more: those wait for the next call.
-  const std::size_t waiting = loader->requests.size();
-  for (std::size_t i = 0; i < waiting; ++i) {
-    auto r = loader->requests[i];
-    if (!r.rhand && !r.fhand) continue;
-    loader->requests[i].rhand = {};
-    loader->requests[i].fhand = {};
-    auto vo = std::make_shared<LoadVO>(r.path);
-    const std::string file = "data/" + r.path;
-    if (r.kind == "swf") {
-      vo->loader = std::make_shared<KXLoader>(nullptr, r.path);
-      vo->loader->package = rt::uipkg::parse(sourceFile(file)).package;
-      ASSERT_TRUE(vo->loader->package) << file;
-      vo->loader->content = rt::uipkg::build(*vo->loader->package);
-    } else if (r.kind == "bitmap") {
-      std::string bytes = sourceFile(file);
-      vo->bitmapData =
-          rt::BitmapData::fromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-      if (!vo->bitmapData) {
-        if (r.fhand) r.fhand(vo);
-        continue;
-      }
-    } else {
-      vo = std::make_shared<LoadVO>(r.path, rt::Value(sourceFile(file)));
-    }
-    if (r.rhand) r.rhand(vo);
-  }
 }
 
 }  // namespace kxtest

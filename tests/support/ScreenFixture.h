@@ -124,16 +124,15 @@ class ScreenFixture : public ManualTime {
   void answerOldest(const rt::Value& reply);
 
   // With a fake loader: answers the oldest waiting load of that path with the bytes or as a
-  // failure (false when none waits); `serve` answers every waiting load from data/.
+  // failure (false when none waits).
   bool loadOk(const std::string& path, const std::string& content) { return loadDone(path, &content); }
   bool loadFail(const std::string& path) { return loadDone(path, nullptr); }
-  void serve();
 
   std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768);
   std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
   FakeLoader* loader = nullptr;
-  rt::Facade& facade;  // AppUtil's
-  std::vector<FakeTransport::Sent> calls;
+  std::vector<FakeTransport::Sent> calls;  // before the facade: the connection made with it keeps them
+  rt::Facade& facade;                      // AppUtil's
   std::shared_ptr<NotificationRecorder> recorder;
 
  private:
