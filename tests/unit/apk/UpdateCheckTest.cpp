@@ -16,44 +16,21 @@
 #include "kx/util/AppUtil.h"
 #include "kx/view/layer/ScreenClass.h"
 #include "runtime/mvc/Mediator.h"
+#include "support/FakeDownloads.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
-// Records the dialogs asked for.
-class DialogRecorder : public rt::Mediator {
- public:
-  DialogRecorder() : Mediator("DialogRecorder") {}
-  std::vector<std::string> listNotificationInterests() const override { return {Notis::UI_SHOW}; }
-  void handleNotification(const rt::Notification& n) override {
-    auto request = n.getBody().get<ScreenRequest>();
-    if (!request) return;
-    if (auto record = request->data.get<DialogRecord>()) dialogs.push_back(*record);
-  }
-  std::vector<DialogRecord> dialogs;
-};
+using kxtest::FakeDownloads;
 
 class UpdateCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     AppUtil::facade = std::make_unique<KXFacade>();
-    recorder = std::make_shared<DialogRecorder>();
+    recorder = std::make_shared<kxtest::NotificationRecorder>(std::vector<std::string>{Notis::UI_SHOW});
     AppUtil::facade->registerMediator(recorder);
-    // Answers later, like a real download: the test runs them with deliver().
-    KXFile::installFetch([this](const std::string& url, std::function<void(rt::Bytes)> onBytes,
-                                std::function<void(const std::string&)> onFail) {
-      requested.push_back(url);
-      auto it = served.find(url);
-      if (it == served.end())
-        pending.push_back([onFail = std::move(onFail)] { onFail("404"); });
-      else
-        pending.push_back(
-            [onBytes = std::move(onBytes), text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
-    });
   }
-  void TearDown() override {
-    KXFile::installFetch({});
-    AppUtil::reset();
-  }
+  void TearDown() override { AppUtil::reset(); }
   void deliver() {
     auto now = std::move(pending);
     for (auto& p : now) p();
@@ -64,10 +41,12 @@ class UpdateCheck : public ::testing::Test {
            (version.empty() ? std::string() : "<version>" + version + "</version>") +
            "<android>http://h/client.apk</android></serverlist>";
   }
-  std::shared_ptr<DialogRecorder> recorder;
-  std::map<std::string, std::string> served;
-  std::vector<std::string> requested;
+  std::shared_ptr<kxtest::NotificationRecorder> recorder;  // the dialogs asked for
   std::vector<std::function<void()>> pending;
+  // Answers later, like a real download: the test runs them with deliver().
+  FakeDownloads web{[this](std::function<void()> answer) { pending.push_back(std::move(answer)); }};
+  std::map<std::string, std::string>& served = web.served;
+  std::vector<std::string>& requested = web.requested;
   std::vector<std::string> opened;
   int quits = 0;
   KXApkVersion::OpenUrl openUrl = [this](const std::string& u) { opened.push_back(u); };
@@ -77,10 +56,10 @@ class UpdateCheck : public ::testing::Test {
 TEST_F(UpdateCheck, NewerVersionShowsTheNoticeWhoseButtonOpensThePageAndQuits) {
   served["http://h/list.xml"] = list("999.0.0");
   KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
-  EXPECT_TRUE(recorder->dialogs.empty());  // not before the file is in
+  EXPECT_TRUE(recorder->dialogRecords().empty());  // not before the file is in
   deliver();
-  ASSERT_EQ(recorder->dialogs.size(), 1u);
-  const auto& d = recorder->dialogs[0];
+  ASSERT_EQ(recorder->dialogRecords().size(), 1u);
+  const DialogRecord d = recorder->dialogRecords()[0];
   EXPECT_EQ(d.type, DialogRecord::MESSAGE);
   EXPECT_EQ(d.content, "@ui.new_version");
   EXPECT_EQ(d.btn3, "@ui.new_version_down");
@@ -96,7 +75,7 @@ TEST_F(UpdateCheck, NoNoticeWithoutANewerVersion) {
     served["http://h/list.xml"] = text;
     KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
     deliver();
-    EXPECT_TRUE(recorder->dialogs.empty()) << text;
+    EXPECT_TRUE(recorder->dialogRecords().empty()) << text;
   }
   EXPECT_EQ(requested.size(), 5u);
 }
@@ -104,7 +83,7 @@ TEST_F(UpdateCheck, NoNoticeWithoutANewerVersion) {
 TEST_F(UpdateCheck, FailedDownloadEndsSilently) {
   KXApkVersion::checkUP("http://h/missing.xml", openUrl, quit);
   deliver();
-  EXPECT_TRUE(recorder->dialogs.empty());
+  EXPECT_TRUE(recorder->dialogRecords().empty());
   EXPECT_EQ(quits, 0);
 }
 
@@ -114,7 +93,7 @@ TEST_F(UpdateCheck, DevelopmentRunMakesNoDownload) {
   KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
   deliver();
   EXPECT_TRUE(requested.empty());
-  EXPECT_TRUE(recorder->dialogs.empty());
+  EXPECT_TRUE(recorder->dialogRecords().empty());
 }
 
 TEST_F(UpdateCheck, AdapterChecksTheChannelListAndOpensTheHomePage) {

@@ -17,19 +17,9 @@
 #include "runtime/mvc/Mediator.h"
 #include "runtime/net/HttpClient.h"
 #include "standin/Standin.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
-
-class Dialogs : public rt::Mediator {
- public:
-  Dialogs() : Mediator("Dialogs") {}
-  std::vector<std::string> listNotificationInterests() const override { return {Notis::UI_SHOW}; }
-  void handleNotification(const rt::Notification& n) override {
-    if (auto r = n.getBody().get<ScreenRequest>())
-      if (auto d = r->data.get<DialogRecord>()) shown.push_back(d->content);
-  }
-  std::vector<std::string> shown;
-};
 
 struct Announced {
   const char* version;
@@ -48,14 +38,14 @@ TEST(UpdateOverHttp, TheStandinsAnnouncedVersionDecides) {
     loop.setWaiter([&http](std::int64_t ms) { http.wait(ms); });
     KXFile::installFetch(KXFile::overHttp(http, 2000));
     AppUtil::facade = std::make_unique<KXFacade>();
-    auto dialogs = std::make_shared<Dialogs>();
+    auto dialogs = std::make_shared<kxtest::NotificationRecorder>(std::vector<std::string>{Notis::UI_SHOW});
     AppUtil::facade->registerMediator(dialogs);
 
     KXApkVersion::checkUP(server.serverListUrl(), {}, {});
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (http.active() > 0 && std::chrono::steady_clock::now() < end) loop.runOnce(true);
     loop.runUntilIdle();
-    EXPECT_EQ(dialogs->shown, c.notice ? std::vector<std::string>{"@ui.new_version"} : std::vector<std::string>{})
+    EXPECT_EQ(dialogs->dialogs(), c.notice ? std::vector<std::string>{"@ui.new_version"} : std::vector<std::string>{})
         << c.version;
 
     KXFile::installFetch({});

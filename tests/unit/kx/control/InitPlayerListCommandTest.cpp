@@ -2,9 +2,11 @@
 
 #include "kx/control/InitPlayerListCommand.h"
 #include "kx/proxy/util/NewsUtil.h"
-#include "unit/kx/control/SyncFixture.h"
+#include "support/SyncFixture.h"
 
 namespace {
+
+using kxtest::FakeTransport;
 
 using kxsync::list;
 using kxsync::obj;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "kx/control/LoginAginCommand.h"
-#include "unit/kx/view/state/StateFixture.h"
+#include "kx/view/state/LoadingMediator.h"
+#include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
+#include "support/Values.h"
 
-using namespace statefx;
+using namespace kxtest;
 
 namespace {
 
@@ -11,11 +14,13 @@ const std::string INFO = "Vr_player.get_player_info";
 const std::string INIT = "Vr_player.get_player_init";
 const std::string BY_SESSION = "Vr_player.login_by_session";
 
-class LoginAgin : public ::testing::Test, protected StateFixture {
+class LoginAgin : public ::testing::Test, protected ScreenFixture {
  protected:
+  LoginAgin() : ScreenFixture(ScreenSetup::started()) {}
+
   // A complete player signed in and in the game.
   void SetUp() override {
-    startLoading();
+    enter<LoadingMediator>();
     answer(INFO, reply(obj({{"player_id", 7},
                             {"login_session", "s7"},
                             {"player_name", "阿明"},
@@ -57,8 +62,8 @@ TEST_F(LoginAgin, SeveralExpiredRepliesStartOneRenewal) {
   // The lists are fetched again without a change of state.
   ASSERT_EQ(callsOf(INIT).size(), 1u);
   answer(INIT, reply(obj({})));
-  EXPECT_EQ(spy->count(Notis::UPDATE_USER_INFO), 1);
-  EXPECT_EQ(spy->count(Notis::EXIT_LOGIN), 0);
+  EXPECT_EQ(recorder->count(Notis::UPDATE_USER_INFO), 1);
+  EXPECT_EQ(recorder->count(Notis::EXIT_LOGIN), 0);
   EXPECT_EQ(main()->state(), game) << "the game state stays in place";
 
   // Once done, a later expiry renews again.
@@ -72,11 +77,11 @@ TEST_F(LoginAgin, AFailedRenewalReturnsToSignIn) {
   };
   for (const Case& c : {Case{"Vr_player.login_by_session"}, Case{"Vr_player.get_player_info"}}) {
     calls.clear();
-    spy->heard.clear();
+    recorder->clear();
     AppUtil::send(Notis::LOGIN_AGIN);
     if (std::string(c.failing) == INFO) answer(BY_SESSION, reply(rt::Value()));
     answer(c.failing, reply(rt::Value(), 1));
-    EXPECT_EQ(spy->count(Notis::EXIT_LOGIN), 1) << c.failing;
+    EXPECT_EQ(recorder->count(Notis::EXIT_LOGIN), 1) << c.failing;
     EXPECT_TRUE(callsOf(INIT).empty()) << c.failing;
     EXPECT_FALSE(LoginAginCommand::running()) << c.failing;
   }
@@ -93,14 +98,14 @@ TEST_F(LoginAgin, ARenewalDroppedWithItsConnectionDoesNotBlockTheNext) {
 
 TEST_F(LoginAgin, AnExpiryDuringALoadingRenewsNothing) {
   // A second sign-in: the model of the first exists, but this sign-in has no player yet.
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(rt::Value(), 3));
   EXPECT_TRUE(callsOf(BY_SESSION).empty());
-  EXPECT_EQ(spy->count(Notis::EXIT_LOGIN), 1);
+  EXPECT_EQ(recorder->count(Notis::EXIT_LOGIN), 1);
 }
 
 TEST(LoginAginAlone, BeforeAnyPlayerNothingHappens) {
-  StateFixture fx;
+  ScreenFixture fx(ScreenSetup::started());
   AppUtil::send(Notis::LOGIN_AGIN);
   EXPECT_TRUE(fx.calls.empty());
 }

@@ -26,31 +26,12 @@
 #include "runtime/io/LocalStorage.h"
 #include "runtime/kit/Tweens.h"
 #include "runtime/mvc/Mediator.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
 // Hears what start-up shows, from the edition's start on.
-class Spy : public rt::Mediator {
- public:
-  Spy() : Mediator("StartupSpy") {}
-  std::vector<std::string> listNotificationInterests() const override {
-    return {Notis::UI_SHOW, Notis::STATE_CHANGE, Notis::EXIT_LOGIN};
-  }
-  void handleNotification(const rt::Notification& n) override {
-    heard.push_back(n.getName());
-    if (n.getName() == Notis::UI_SHOW) {
-      if (auto req = n.getBody().get<ScreenRequest>()) {
-        if (auto r = req->data.get<DialogRecord>()) dialogs.push_back(*r);
-      }
-      types.push_back(n.getType());
-    }
-  }
-  std::vector<std::string> heard;
-  std::vector<std::string> types;
-  std::vector<DialogRecord> dialogs;
-};
-
-std::shared_ptr<Spy> spy;
+std::shared_ptr<kxtest::NotificationRecorder> spy;
 std::vector<std::string> opened;
 
 class TestGame : public APKGame {
@@ -58,7 +39,8 @@ class TestGame : public APKGame {
   using APKGame::APKGame;
   void start() override {
     APKGame::start();
-    spy = std::make_shared<Spy>();
+    spy = std::make_shared<kxtest::NotificationRecorder>(
+        std::vector<std::string>{Notis::UI_SHOW, Notis::STATE_CHANGE, Notis::EXIT_LOGIN}, "StartupSpy");
     AppUtil::facade->registerMediator(spy);
   }
 };
@@ -110,7 +92,7 @@ class Startup : public ::testing::Test {
 };
 
 bool invited() {
-  for (const auto& d : spy->dialogs)
+  for (const auto& d : spy->dialogRecords())
     if (d.content == "@ui.reviews") return true;
   return false;
 }
@@ -134,7 +116,7 @@ TEST_F(Startup, InvitesToReviewFromTheThirdStartUntilAccepted) {
     EXPECT_NE(std::dynamic_pointer_cast<LoginForTovrelMediator>(main->state()), nullptr);
     EXPECT_EQ(AppUtil::facade->hasMediator("UIShowTip"), c.invited);
     if (c.invited) {
-      const DialogRecord& d = spy->dialogs.back();
+      const DialogRecord d = spy->dialogRecords().back();
       EXPECT_EQ(d.type, DialogRecord::CONFIRM);
       EXPECT_EQ(AppUtil::getLang(d.content), "亲，您看你提喜欢我们的游戏，来评价一下吧，给我们无限动力！");
       EXPECT_EQ(AppUtil::getLang(d.btn1), "确定");
@@ -193,9 +175,9 @@ TEST_F(Startup, ExitLoginBringsBackSignInAndKeepsThePlayer) {
   user->filmCon = 4;
   AppUtil::facade->registerProxy(user);
   auto before = AppUtil::facade->retrieveMediator(LoginForTovrelMediator::NAME);
-  spy->heard.clear();
+  spy->clear();
   AppUtil::send(Notis::EXIT_LOGIN);
-  EXPECT_EQ(spy->heard, (std::vector<std::string>{Notis::STATE_CHANGE, Notis::EXIT_LOGIN}));
+  EXPECT_EQ(spy->names(), (std::vector<std::string>{Notis::STATE_CHANGE, Notis::EXIT_LOGIN}));
   auto after = AppUtil::facade->retrieveMediator(LoginForTovrelMediator::NAME);
   ASSERT_NE(after, nullptr);
   EXPECT_NE(after, before);  // a fresh sign-in state
@@ -204,16 +186,17 @@ TEST_F(Startup, ExitLoginBringsBackSignInAndKeepsThePlayer) {
 
 TEST_F(Startup, DialogShortcutsBuildTheirRecords) {
   startGame();
-  spy->dialogs.clear();
+  spy->clear();
   AppUtil::showMsg("@ui.net_error");
   AppUtil::showConfirm(Lang::plain("对手公司 @ui.tip_confirm"));
-  ASSERT_EQ(spy->dialogs.size(), 2u);
-  EXPECT_EQ(spy->types, (std::vector<std::string>{"UIShowTip", "UIShowTip"}));
-  const DialogRecord& msg = spy->dialogs[0];
+  ASSERT_EQ(spy->dialogRecords().size(), 2u);
+  EXPECT_EQ(spy->types(Notis::UI_SHOW), (std::vector<std::string>{"UIShowTip", "UIShowTip"}));
+  const auto dialogs = spy->dialogRecords();
+  const DialogRecord& msg = dialogs[0];
   EXPECT_EQ(msg.type, DialogRecord::MESSAGE);
   EXPECT_EQ(AppUtil::getLang(msg.btn3), "关闭");
   EXPECT_TRUE(msg.btn1.empty() && msg.btn2.empty() && !msg.rhand2);
-  const DialogRecord& confirm = spy->dialogs[1];
+  const DialogRecord& confirm = dialogs[1];
   EXPECT_EQ(confirm.type, DialogRecord::CONFIRM);
   EXPECT_EQ(AppUtil::getLang(confirm.btn1), "确定");
   EXPECT_EQ(AppUtil::getLang(confirm.btn2), "取消");
@@ -238,17 +221,11 @@ TEST(ExitLoginCommand, ResetsThePlayerModelThenTells) {
   auto user = std::make_shared<UserProxy>(rt::Value::object());
   user->actorList.push_back(std::make_shared<ActorVO>());
   facade.registerProxy(user);
-  struct Tell : rt::Mediator {
-    Tell() : Mediator("Tell") {}
-    std::vector<std::string> listNotificationInterests() const override { return {Notis::UPDATE_USER_INFO}; }
-    void handleNotification(const rt::Notification&) override { ++heard; }
-    int heard = 0;
-  };
-  auto tell = std::make_shared<Tell>();
+  auto tell = std::make_shared<kxtest::NotificationRecorder>(std::vector<std::string>{Notis::UPDATE_USER_INFO});
   facade.registerMediator(tell);
   facade.sendNotification(Notis::EXIT_LOGIN);
   EXPECT_TRUE(user->actorList.empty());
-  EXPECT_EQ(tell->heard, 1);
+  EXPECT_EQ(tell->count(Notis::UPDATE_USER_INFO), 1);
 }
 
 }  // namespace

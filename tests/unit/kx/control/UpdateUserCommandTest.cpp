@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "kx/control/UpdateUserCommand.h"
-#include "unit/kx/control/SyncFixture.h"
+#include "support/SyncFixture.h"
 
 namespace {
+
+using kxtest::FakeTransport;
 
 using kxsync::list;
 using kxsync::obj;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Fixtures.h"
 #include "kx/proxy/UserProxy.h"
 #include "runtime/mvc/Facade.h"
+#include "support/NotificationRecorder.h"
+#include "support/Values.h"
 
-using fixture::make;
-using fixture::obj;
+using kxtest::make;
+using kxtest::obj;
 
 namespace {
 
@@ -41,30 +42,21 @@ TEST_F(UserProxyTest, OpSetsOnlyTheCountersItNames) {
   EXPECT_EQ(proxy.filmCon, 3);
 }
 
-namespace {
-struct Listener : rt::Mediator {
-  Listener() : rt::Mediator("Listener") {}
-  std::vector<std::string> listNotificationInterests() const override { return {UserProxy::LEFT_SHOW_INFO}; }
-  void handleNotification(const rt::Notification&) override { ++heard; }
-  int heard = 0;
-};
-}  // namespace
-
 TEST(UserProxyNotes, OpAlwaysAsksTheTopBarToRefreshOnce) {
   rt::ManualClock device;
   rt::Facade facade;
   auto proxy = std::make_shared<UserProxy>(obj({{"player_id", 7}}), device);
-  auto listener = std::make_shared<Listener>();
+  auto listener = std::make_shared<kxtest::NotificationRecorder>(std::vector<std::string>{UserProxy::LEFT_SHOW_INFO});
   facade.registerProxy(proxy);
   facade.registerMediator(listener);
   ASSERT_EQ(facade.retrieveProxyAs<UserProxy>("UserProxy"), proxy);
   EXPECT_EQ(proxy->getData().get<UserVO>()->player_id, 7);
 
   proxy->op(obj({{"update_op", obj({{"2", 3}, {"1", 9}, {"17", 1}})}}));
-  EXPECT_EQ(listener->heard, 1);
+  EXPECT_EQ(listener->count(UserProxy::LEFT_SHOW_INFO), 1);
   proxy->op(obj({}));
   proxy->op(rt::Value());
-  EXPECT_EQ(listener->heard, 3);
+  EXPECT_EQ(listener->count(UserProxy::LEFT_SHOW_INFO), 3);
   EXPECT_EQ(proxy->filmCon, 3);
 }
 

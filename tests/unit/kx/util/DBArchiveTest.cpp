@@ -5,6 +5,7 @@
 #include "kx/util/DBUtil.h"
 #include "runtime/amf/Amf3.h"
 #include "runtime/zip/ZipWriter.h"
+#include "support/Values.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ std::vector<std::uint8_t> encodeValue(const rt::Value& v) {
   return {bytes.begin(), bytes.end()};
 }
 
-rt::Value obj(std::initializer_list<std::pair<const char*, rt::Value>> members) {
-  rt::Value v = rt::Value::object();
-  for (const auto& [k, x] : members) v.set(k, x);
-  return v;
-}
+using kxtest::obj;
 
 struct Entry {
   std::string name;

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "kx/util/DBUtil.h"
+#include "support/Values.h"
 
 namespace {
 
-rt::Value obj(std::initializer_list<std::pair<const char*, rt::Value>> members) {
-  rt::Value v = rt::Value::object();
-  for (const auto& [k, x] : members) v.set(k, x);
-  return v;
-}
+using kxtest::obj;
 
 struct Fixture : ::testing::Test {
   std::vector<std::string> logged;

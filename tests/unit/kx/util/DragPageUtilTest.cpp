@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "PagerFixture.h"
 #include "kx/util/DragPageUtil.h"
 #include "runtime/display/Sprite.h"
+#include "support/ListFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 TEST(DragPageUtil, FiveRowsThreeElements) {
   PagerFixture f;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kx/util/Lang.h"
-#include "unit/kx/util/LangFixture.h"
+#include "support/CommonTexts.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(LangFormat, BomIsNotPartOfFirstKey) {
   EXPECT_EQ(t.begin()->first, "labTip");
 }
 
-class LangGet : public WithCommonTexts {};
+class LangGet : public kxtest::WithCommonTexts {};
 
 TEST_F(LangGet, ResolvesReferencesOrYieldsThemselves) {
   Lang& lang = *AppUtil::lang;
@@ -118,10 +118,10 @@ TEST_F(LangGet, MarkedOutsideTextStaysLiteral) {
 
 namespace {
 
-class CommonTexts : public WithCommonTexts {};
+class CommonTexts : public kxtest::WithCommonTexts {};
 
 TEST_F(CommonTexts, ShippedFilesHoldTheSharedAndTheGuideTexts) {
-  AppUtil::lang->add("guide", readSourceFile("data/res/lang/cn/guide.txt"));
+  AppUtil::lang->add("guide", kxtest::sourceFile("data/res/lang/cn/guide.txt"));
   struct Case {
     const char* ref;
     const char* text;
@@ -158,7 +158,7 @@ TEST_F(CommonTexts, ShippedFilesHoldTheSharedAndTheGuideTexts) {
   };
   for (const auto& c : cases) EXPECT_EQ(AppUtil::getLang(c.ref), c.text) << c.ref;
   for (const char* file : {"data/res/lang/cn/ui.txt", "data/res/lang/cn/guide.txt"}) {
-    EXPECT_EQ(readSourceFile(file).rfind("\xEF\xBB\xBF", 0), 0u) << file;
+    EXPECT_EQ(kxtest::sourceFile(file).rfind("\xEF\xBB\xBF", 0), 0u) << file;
   }
 }
 

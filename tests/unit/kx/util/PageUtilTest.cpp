@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "PagerFixture.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/PageUtil.h"
+#include "support/ListFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 TEST(PageUtil, StepTable) {
   struct Case {

@@ -9,7 +9,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
-#include "unit/kx/util/LangFixture.h"
+#include "support/CommonTexts.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(VOUtilPaths, NamesAndPatterns) {
   for (const auto& h : heads) EXPECT_EQ(VOUtil::getRoleHeadPath(h.origin, h.sex), h.path) << h.origin << "," << h.sex;
 }
 
-class VOUtilTexts : public WithCommonTexts {};
+class VOUtilTexts : public kxtest::WithCommonTexts {};
 
 TEST_F(VOUtilTexts, CommonTextHelpers) {
   EXPECT_EQ(VOUtil::getRoleSex(1), "男");
@@ -225,7 +225,7 @@ TEST(VOUtilLists, RemoveListByProperty) {
 
 namespace {
 
-class VOUtilViews : public WithCommonTexts {};
+class VOUtilViews : public kxtest::WithCommonTexts {};
 
 TEST_F(VOUtilViews, RenewPlanBarShowsTheFrameOfTheShare) {
   auto clip = std::make_shared<rt::MovieClip>();

@@ -3,11 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "LayerFixture.h"
 #include "kx/base/StateBase.h"
 #include "kx/view/MainMediator.h"
+#include "kx/view/layer/MsgLayerMediator.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using kxtest::ScreenFixture;
+using kxtest::ScreenSetup;
+
+// The root mediator alone on the root view; no art is loaded.
+const ScreenSetup layers{.rootMediator = true, .fakeLoader = true, .commonTexts = false};
 
 // A state that notes where its view stood when it was registered, and its removal.
 class TestState : public rt::Mediator {
@@ -27,14 +34,14 @@ class TestState : public rt::Mediator {
 };
 
 TEST(MainMediator, RegistersTheLayerOnTopOfTheRoot) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   auto other = std::make_shared<rt::Sprite>();
-  ASSERT_NE(f.layer(), nullptr);
-  EXPECT_EQ(f.root->getChildIndex(f.layer()->layer().get()), f.root->numChildren() - 1);
+  ASSERT_NE(f.mediator<MsgLayerMediator>(), nullptr);
+  EXPECT_EQ(f.root->getChildIndex(f.mediator<MsgLayerMediator>()->layer().get()), f.root->numChildren() - 1);
 }
 
 TEST(MainMediator, StateSwapPutsTheNewStateBelowTheLayer) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   std::vector<std::string> log;
   auto login = std::make_shared<TestState>("login", &log);
   f.send(Notis::STATE_CHANGE, rt::Any(std::static_pointer_cast<rt::Mediator>(login)));
@@ -42,15 +49,16 @@ TEST(MainMediator, StateSwapPutsTheNewStateBelowTheLayer) {
   f.send(Notis::STATE_CHANGE, rt::Any(std::static_pointer_cast<rt::Mediator>(game)));
 
   EXPECT_EQ(log, (std::vector<std::string>{"login registered at 0", "login removed", "game registered at 0"}));
-  EXPECT_EQ(f.main->state(), game);
+  EXPECT_EQ(f.main()->state(), game);
   EXPECT_EQ(login->view()->parent(), nullptr) << "the old state's view is destroyed";
   EXPECT_FALSE(f.facade.hasMediator("login"));
   EXPECT_EQ(f.root->getChildAt(0), game->view());
-  EXPECT_EQ(f.root->getChildAt(f.root->numChildren() - 1), f.layer()->layer()) << "the layer stays on top";
+  EXPECT_EQ(f.root->getChildAt(f.root->numChildren() - 1), f.mediator<MsgLayerMediator>()->layer())
+      << "the layer stays on top";
 }
 
 TEST(MainMediator, LockGameSwitchesTheStateInput) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   std::vector<std::string> log;
   auto state = std::make_shared<TestState>("s", &log);
   f.send(Notis::UI_LOCK_GAME);  // no state yet: nothing happens
@@ -64,7 +72,7 @@ TEST(MainMediator, LockGameSwitchesTheStateInput) {
 }
 
 TEST(MainMediator, OneGuidePerRun) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   int made = 0;
   MainMediator::guideClass = [&made](const std::shared_ptr<rt::DisplayObjectContainer>&) {
     ++made;
@@ -78,17 +86,12 @@ TEST(MainMediator, OneGuidePerRun) {
 }
 
 TEST(MainMediator, StageResizeIsRelayed) {
-  LayerFixture f;
-  struct Listener : rt::Mediator {
-    Listener() : rt::Mediator("listener") {}
-    std::vector<std::string> listNotificationInterests() const override { return {Notis::RESIZE}; }
-    void handleNotification(const rt::Notification& n) override { stage = n.getBody().get<rt::Stage>(); }
-    std::shared_ptr<rt::Stage> stage;
-  };
-  auto l = std::make_shared<Listener>();
+  ScreenFixture f(layers);
+  auto l = std::make_shared<kxtest::NotificationRecorder>(std::vector<std::string>{Notis::RESIZE}, "listener");
   f.facade.registerMediator(l);
   f.stage->setSize(1280, 720);
-  EXPECT_EQ(l->stage, f.stage);
+  ASSERT_EQ(l->heard.size(), 1u);
+  EXPECT_EQ(l->heard[0].body.get<rt::Stage>(), f.stage);
 }
 
 }  // namespace

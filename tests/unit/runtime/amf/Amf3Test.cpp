@@ -6,15 +6,12 @@
 #include <cmath>
 
 #include "runtime/amf/Amf3.h"
+#include "support/Bytes.h"
 
 namespace rt {
 namespace {
 
-std::string bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
+using kxtest::bytes;
 
 TEST(Amf3, IntegersOutsideTwentyNineBitsTravelAsDoubles) {
   struct Case {

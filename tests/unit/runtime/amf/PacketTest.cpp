@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/amf/Remoting.h"
+#include "support/Bytes.h"
 
 namespace rt {
 namespace {
 
-std::string bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
+using kxtest::bytes;
 
 TEST(Remoting, CallIsOneMessageWithSwitchedArguments) {
   std::string enc = encodeCall("Vr_film.make_film", {Value(3), Value("片名")});

@@ -8,9 +8,11 @@
 #include "runtime/io/CredentialStore.h"
 #include "runtime/io/EncryptedFileStore.h"
 #include "runtime/io/SecretServiceStore.h"
-#include "unit/runtime/io/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using kxtest::TempDir;
 
 class CredentialFiles : public testing::Test {
  protected:

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "runtime/io/FileReader.h"
-#include "unit/runtime/io/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using kxtest::TempDir;
 
 void writeFile(const std::filesystem::path& p, const std::string& content) {
   std::filesystem::create_directories(p.parent_path());

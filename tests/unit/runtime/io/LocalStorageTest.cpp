@@ -7,9 +7,11 @@
 #include "runtime/core/Log.h"
 #include "runtime/io/AtomicFile.h"
 #include "runtime/io/LocalStorage.h"
-#include "unit/runtime/io/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
+
+using kxtest::TempDir;
 
 // Collects log lines for the length of a test.
 class LogCapture {

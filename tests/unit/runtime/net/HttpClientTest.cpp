@@ -1,6 +1,6 @@
 #include "runtime/amf/Remoting.h"
 #include "runtime/net/HttpClient.h"
-#include "unit/runtime/net/NetFixture.h"
+#include "support/NetFixture.h"
 
 namespace rt {
 namespace {

@@ -5,7 +5,7 @@
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
 #include "runtime/net/RemotingConnection.h"
-#include "unit/runtime/net/NetFixture.h"
+#include "support/NetFixture.h"
 
 namespace rt {
 namespace {

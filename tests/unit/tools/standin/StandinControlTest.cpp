@@ -1,7 +1,7 @@
 // The stand-in's control interface, as tests of other screens drive it: over HTTP on its port.
 
 #include "runtime/net/RemotingConnection.h"
-#include "unit/runtime/net/NetFixture.h"
+#include "support/NetFixture.h"
 
 namespace rt {
 namespace {

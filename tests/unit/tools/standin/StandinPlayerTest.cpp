@@ -3,7 +3,7 @@
 
 #include "runtime/net/RemotingConnection.h"
 #include "standin/PlayerCalls.h"
-#include "unit/runtime/net/NetFixture.h"
+#include "support/NetFixture.h"
 
 namespace rt {
 namespace {

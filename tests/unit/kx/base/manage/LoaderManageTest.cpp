@@ -1,16 +1,63 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kx/base/loader/KXBitmap.h"
 #include "kx/base/loader/KXLoader.h"
 #include "kx/base/manage/LoaderManage.h"
+#include "kx/util/AppUtil.h"
+#include "kx/util/VersionUtil.h"
+#include "runtime/core/EventLoop.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/io/Inflate.h"
-#include "unit/kx/base/manage/LoaderFixture.h"
+#include "support/TempDir.h"
 
 namespace {
+
+// A resource tree in a temporary folder, read through a loop on a manual clock.
+class WithResourceTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = tree_.path();
+    std::filesystem::create_directories(root_ / "data");
+    reader_ = std::make_shared<rt::FileReader>(loop_, root_);
+    AppUtil::version = std::make_unique<VersionUtil>();
+    loader_ = std::make_unique<LoaderManage>(reader_, "data/");
+  }
+  void TearDown() override {
+    loader_.reset();
+    AppUtil::version.reset();
+  }
+
+  void write(const std::string& path, const std::string& bytes) {
+    auto file = root_ / "data" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  // A PNG of one colour.
+  void writePicture(const std::string& path, int w, int h) {
+    auto file = root_ / "data" / path;
+    std::filesystem::create_directories(file.parent_path());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_write_to_png(s, file.c_str());
+    cairo_surface_destroy(s);
+  }
+  void remove(const std::string& path) { std::filesystem::remove(root_ / "data" / path); }
+  void run() { loop_.runUntilIdle(); }
+
+  rt::ManualClock clock_;
+  rt::EventLoop loop_{clock_};
+  kxtest::TempDir tree_;
+  std::filesystem::path root_;
+  std::shared_ptr<rt::FileReader> reader_;
+  std::unique_ptr<LoaderManage> loader_;
+};
 
 class LoaderManageTest : public WithResourceTree {};
 

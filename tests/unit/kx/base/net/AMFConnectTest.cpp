@@ -6,18 +6,16 @@
 #include "kx/base/net/AMFOper.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/core/EventLoop.h"
-#include "unit/kx/base/net/FakeTransport.h"
-#include "unit/kx/base/net/NetLog.h"
+#include "support/ConnectionLog.h"
+#include "support/FakeTransport.h"
+#include "support/Values.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-rt::Value obj(std::initializer_list<std::pair<std::string_view, rt::Value>> members) {
-  rt::Value o = rt::Value::object();
-  for (const auto& [k, v] : members) o.set(k, v);
-  return o;
-}
+using kxtest::FakeTransport;
+using kxtest::obj;
 
 class AMFConnectTest : public netlog::Fixture {
  protected:

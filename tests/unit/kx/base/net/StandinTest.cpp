@@ -12,7 +12,7 @@
 #include "runtime/core/EventLoop.h"
 #include "runtime/net/HttpClient.h"
 #include "standin/Standin.h"
-#include "unit/kx/base/net/NetLog.h"
+#include "support/ConnectionLog.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "UIFixture.h"
 #include "kx/base/ui/BindCheck.h"
 #include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/UIBase.h"
@@ -9,8 +8,11 @@
 #include "kx/base/ui/UITab.h"
 #include "kx/base/ui/UIText.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 class Row : public UIBaseControl {
  public:
@@ -77,10 +79,11 @@ std::string panelArt() {
   return s;
 }
 
-class Binding : public UIFixture {
+class Binding : public ScreenTest {
  protected:
+  Binding() : ScreenTest({.fakeLoader = true}) {}
   void SetUp() override {
-    UIFixture::SetUp();
+    AppUtil::lang->add("goods_list", "labTitle=货品清单\nlabName=名字\n");
     art = view(panelArt());
     panel = std::make_shared<Panel>();
     panel->setView(art);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "UIFixture.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UICheckBox.h"
 #include "kx/base/ui/UIMovieClip.h"
@@ -10,10 +9,17 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-using Controls = UIFixture;
+using namespace kxtest;
+
+// The toolkit alone: loads wait for the test.
+class Controls : public ScreenTest {
+ protected:
+  Controls() : ScreenTest({.fakeLoader = true}) {}
+};
 
 std::shared_ptr<rt::TextField> fieldOf(const rt::DisplayObjectPtr& o) {
   if (auto t = std::dynamic_pointer_cast<rt::TextField>(o)) return t;

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "UIFixture.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/util/FilterUtil.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-using KXMediatorTest = UIFixture;
+using namespace kxtest;
+
+// The toolkit alone: loads wait for the test.
+class KXMediatorTest : public ScreenTest {
+ protected:
+  KXMediatorTest() : ScreenTest({.fakeLoader = true}) {}
+};
 
 TEST_F(KXMediatorTest, UnnamedMediatorsCountFromOneAcrossTheRun) {
   KXMediator a;

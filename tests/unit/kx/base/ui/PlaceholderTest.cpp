@@ -2,24 +2,26 @@
 
 #include <functional>
 
-#include "UIFixture.h"
 #include "kx/base/ui/Placeholder.h"
 #include "kx/base/ui/UIText.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 const char* const HINT = "请输入";
 
 // An input field on a stage, given the focus from code (no press), showing the hint at half
 // opacity.
-class PlaceholderTest : public UIFixture {
+class PlaceholderTest : public ScreenTest {
  protected:
+  PlaceholderTest() : ScreenTest({.fakeLoader = true}) {}
   void SetUp() override {
-    UIFixture::SetUp();
     stage->addChild(field);
     text->setView(field);
     text->setEnableEdit(true);

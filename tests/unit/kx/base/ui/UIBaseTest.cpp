@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "FakeLoader.h"
-#include "UIFixture.h"
 #include "kx/base/loader/KXLoader.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/base/ui/UIBaseControl.h"
@@ -10,8 +8,11 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using namespace kxtest;
 
 // Records the screen layer's side of the protocol.
 class Listener : public rt::Mediator {
@@ -59,21 +60,14 @@ const char* kArt = R"({"kxui":1,"stage":{"width":640,"height":400},"root":{"chil
   {"type":"button","name":"btnClose3","up":{"type":"text"}},
   {"type":"sprite","name":"itemsLine1","children":[{"type":"text","name":"txtName"}]}]}})";
 
-class UIBaseTest : public UIFixture {
+class UIBaseTest : public ScreenTest {
  protected:
+  UIBaseTest() : ScreenTest({.fakeLoader = true}) {}
   void SetUp() override {
-    UIFixture::SetUp();
-    auto l = std::make_unique<FakeLoader>();
-    loader = l.get();
-    AppUtil::load = std::move(l);
+    AppUtil::lang->add("goods_list", "labTitle=货品清单\nlabName=名字\n");
     AppUtil::scale = 1.5;
     listener = std::make_shared<Listener>();
     facade.registerMediator(listener);
-  }
-  void TearDown() override {
-    AppUtil::load.reset();
-    AppUtil::scale = 1;
-    UIFixture::TearDown();
   }
   FakeLoader::Request& request(const std::string& kind) {
     for (auto& r : loader->requests)
@@ -99,7 +93,6 @@ class UIBaseTest : public UIFixture {
     facade.registerMediator(s);  // as the screen layer does before the files are in
     return s;
   }
-  FakeLoader* loader = nullptr;
   std::shared_ptr<Listener> listener;
 };
 

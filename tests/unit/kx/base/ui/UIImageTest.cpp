@@ -1,37 +1,30 @@
 #include <gtest/gtest.h>
 
-#include "FakeLoader.h"
-#include "UIFixture.h"
 #include "kx/base/ui/UIImage.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
-class UIImageTest : public UIFixture {
+using namespace kxtest;
+
+class UIImageTest : public ScreenTest {
  protected:
+  UIImageTest() : ScreenTest({.fakeLoader = true}) {}
   void SetUp() override {
-    UIFixture::SetUp();
-    auto l = std::make_unique<FakeLoader>();
-    loader = l.get();
-    AppUtil::load = std::move(l);
     slot =
         view(
             R"({"type":"sprite","name":"pic","children":[{"type":"shape","draw":[{"rect":[0,0,80,60],"fill":"#333333"}]}]})")
             ->getChildByName("pic");
     image.setView(slot);
   }
-  void TearDown() override {
-    AppUtil::load.reset();
-    UIFixture::TearDown();
-  }
   void answer(std::size_t i, int width) {
     auto vo = std::make_shared<LoadVO>(loader->requests[i].path);
     vo->bitmapData = std::make_shared<rt::BitmapData>(width, width / 2, 0xFF00FF00);
     loader->requests[i].rhand(vo);
   }
-  FakeLoader* loader = nullptr;
   rt::DisplayObjectPtr slot;
   UIImage image;
 };

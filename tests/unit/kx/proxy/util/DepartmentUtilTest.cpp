@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "kx/proxy/util/DepartmentUtil.h"
+#include "support/Values.h"
 
-namespace {
-constexpr int kNowSec = 1'700'000'000;
-constexpr std::int64_t kNowMs = std::int64_t{kNowSec} * 1000;
-}  // namespace
+using kxtest::kNowMs;
+using kxtest::kNowSec;
 
 TEST(DepartmentUtil, EffectiveLevelOnBothSidesOfTheUpgradeTime) {
   struct Case {

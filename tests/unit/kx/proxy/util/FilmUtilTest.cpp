@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "kx/proxy/util/FilmUtil.h"
-#include "unit/kx/proxy/Fixtures.h"
+#include "support/Values.h"
 
-using fixture::make;
+using kxtest::make;
 
 TEST(FilmUtil, ScriptStarsAtBothEndsOfEveryBand) {
   struct Case {

@@ -7,12 +7,13 @@
 #include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/util/WorkResultUtil.h"
 #include "kx/util/AppUtil.h"
+#include "support/Values.h"
 
 namespace {
-constexpr int kNowSec = 1'700'000'000;
+using kxtest::kNowSec;
 
 struct ModelClocks : ::testing::Test {
-  rt::ManualClock device{std::int64_t{kNowSec} * 1000};
+  rt::ManualClock device{kxtest::kNowMs};
   rt::ManualClock mono{0};
   void SetUp() override {
     ModelClock::setDevice(&device);

@@ -2,9 +2,9 @@
 
 #include "kx/proxy/util/QuestUtil.h"
 #include "kx/proxy/util/WorkResultUtil.h"
-#include "unit/kx/proxy/Fixtures.h"
+#include "support/Values.h"
 
-using fixture::make;
+using kxtest::make;
 
 namespace {
 std::shared_ptr<QuestVO> quest(int id, int status) {
@@ -42,7 +42,7 @@ TEST(QuestUtil, CurrentQuestIsTheFirstOpenOneBelowTheSideQuests) {
 }
 
 namespace {
-constexpr int kNowSec = 1'700'000'000;
+using kxtest::kNowSec;
 std::shared_ptr<ResultVO> result(int sn, int time) {
   ResultVO r;
   r.result_sn = sn;

@@ -4,14 +4,12 @@
 #include "kx/proxy/util/DirectoryUtil.h"
 #include "kx/proxy/util/ScenaristUtil.h"
 #include "kx/proxy/util/SearcherUtil.h"
-#include "unit/kx/proxy/Fixtures.h"
+#include "support/Values.h"
 
-using fixture::make;
+using kxtest::make;
 
-namespace {
-constexpr int kNowSec = 1'700'000'000;
-constexpr std::int64_t kNowMs = std::int64_t{kNowSec} * 1000;
-}  // namespace
+using kxtest::kNowMs;
+using kxtest::kNowSec;
 
 TEST(StaffUtil, WorkingStateDiffersForAMissingEndTime) {
   struct Case {

@@ -10,8 +10,8 @@
 #include "kx/proxy/util/QuestUtil.h"
 #include "kx/proxy/vo/ActorDB.h"
 #include "kx/util/DBUtil.h"
-#include "unit/kx/proxy/Fixtures.h"
-#include "unit/kx/util/LangFixture.h"
+#include "support/CommonTexts.h"
+#include "support/Values.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(TableRules, ItemRowsAndNewsPlaceholders) {
   for (const auto& c : cases) EXPECT_EQ(NewsUtil::param(c.kind, c.value, cities, types), c.text) << c.kind;
 }
 
-using QuestTexts = WithCommonTexts;
+using QuestTexts = kxtest::WithCommonTexts;
 
 TEST_F(QuestTexts, RunningQuestAtItsGoalShowsAsDone) {
   QuestDB row;
@@ -147,7 +147,7 @@ TEST_F(QuestTexts, RunningQuestAtItsGoalShowsAsDone) {
 }
 
 namespace {
-struct StoreTables : WithCommonTexts {
+struct StoreTables : kxtest::WithCommonTexts {
   void TearDown() override {
     AppUtil::db.reset();
     WithCommonTexts::TearDown();
@@ -156,7 +156,7 @@ struct StoreTables : WithCommonTexts {
 }  // namespace
 
 TEST_F(StoreTables, RulesReadTheTableStoreAndAnEmptyOneWhenThereIsNone) {
-  using fixture::obj;
+  using kxtest::obj;
   ActorVO actor = actorWith("3");
   QuestVO q;
   q.quest_id = 120101;

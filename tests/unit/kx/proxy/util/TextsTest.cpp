@@ -6,10 +6,10 @@
 #include "kx/proxy/util/DepartmentUtil.h"
 #include "kx/proxy/util/NewsUtil.h"
 #include "kx/proxy/util/SearcherUtil.h"
-#include "unit/kx/util/LangFixture.h"
+#include "support/CommonTexts.h"
 
 namespace {
-struct RuleTexts : WithCommonTexts {
+struct RuleTexts : kxtest::WithCommonTexts {
   void TearDown() override {
     NewsUtil::serverStart = 0;
     WithCommonTexts::TearDown();

@@ -5,9 +5,9 @@
 #include "kx/proxy/vo/FilmProduceSellVO.h"
 #include "kx/proxy/vo/PlayerVO.h"
 #include "runtime/core/Record.h"
-#include "unit/kx/proxy/Fixtures.h"
+#include "support/Values.h"
 
-using fixture::obj;
+using kxtest::obj;
 
 TEST(Records, CopyConvertsByFieldTypeAndIgnoresUndeclaredKeys) {
   ActorVO a;

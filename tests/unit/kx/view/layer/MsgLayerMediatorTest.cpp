@@ -3,11 +3,18 @@
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/ScreenClass.h"
 #include "kx/base/ui/UIBase.h"
+#include "kx/view/MainMediator.h"
 #include "kx/view/layer/MsgLayerMediator.h"
 #include "runtime/display/TextField.h"
-#include "unit/kx/view/LayerFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace {
+
+using kxtest::ScreenFixture;
+using kxtest::ScreenSetup;
+
+// The root mediator alone on the root view; no art is loaded.
+const ScreenSetup layers{.rootMediator = true, .fakeLoader = true, .commonTexts = false};
 
 std::vector<std::shared_ptr<rt::TextField>> messages(const MsgLayerMediator& layer) {
   std::vector<std::shared_ptr<rt::TextField>> out;
@@ -17,13 +24,13 @@ std::vector<std::shared_ptr<rt::TextField>> messages(const MsgLayerMediator& lay
 }
 
 TEST(MsgLayerMediator, FloatingMessagesFadeThreeSecondsAfterEachCame) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   f.send(Notis::UI_SHOW_MSG, rt::Value("剧本写好了"));
   f.wait(300);
   f.send(Notis::UI_SHOW_MSG, rt::Value("<b>not markup</b>"));
   f.wait(300);
   f.send(Notis::UI_SHOW_MSG, rt::Value("@ui.tip_close"));
-  auto shown = messages(*f.layer());
+  auto shown = messages(*f.mediator<MsgLayerMediator>());
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1]->text(), "<b>not markup</b>") << "shown as plain text";
   EXPECT_FALSE(shown[1]->isHtml());
@@ -42,7 +49,7 @@ TEST(MsgLayerMediator, FloatingMessagesFadeThreeSecondsAfterEachCame) {
   for (const Step& s : {Step{3500, 3}, Step{3950, 3}, Step{4050, 2}, Step{4350, 1}, Step{4650, 0}}) {
     f.wait(s.at - now);
     now = s.at;
-    EXPECT_EQ(messages(*f.layer()).size(), s.left) << "at " << s.at << " ms";
+    EXPECT_EQ(messages(*f.mediator<MsgLayerMediator>()).size(), s.left) << "at " << s.at << " ms";
   }
   EXPECT_GT(shown[2]->y(), 49.0);
   EXPECT_NEAR(shown[2]->y(), 50, 0.5) << "it rose to 50 while fading";
@@ -50,7 +57,7 @@ TEST(MsgLayerMediator, FloatingMessagesFadeThreeSecondsAfterEachCame) {
 }
 
 TEST(MsgLayerMediator, LoadingCoverHasNoCount) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   auto art = std::make_shared<rt::Sprite>();
   art->graphics().beginFill(0);
   art->graphics().drawRect(0, 0, 512, 384);
@@ -58,30 +65,33 @@ TEST(MsgLayerMediator, LoadingCoverHasNoCount) {
   AppUtil::size = {0, 0, 1024, 768};
   f.send(Notis::DATA_LOADING, rt::Value(true));
   f.send(Notis::DATA_LOADING, rt::Value(true));
-  auto cover = f.layer()->cover();
+  auto cover = f.mediator<MsgLayerMediator>()->cover();
   ASSERT_EQ(cover, art);
-  EXPECT_EQ(cover->parent(), f.layer()->layer().get());
+  EXPECT_EQ(cover->parent(), f.mediator<MsgLayerMediator>()->layer().get());
   EXPECT_TRUE(cover->visible());
   EXPECT_DOUBLE_EQ(cover->scaleX(), 2);
   EXPECT_DOUBLE_EQ(cover->scaleY(), 2);
   f.send(Notis::UI_SHOW_MSG, rt::Value("x"));
   f.send(Notis::DATA_LOADING, rt::Value(true));
-  EXPECT_EQ(f.layer()->layer()->getChildAt(f.layer()->layer()->numChildren() - 1), cover) << "on top again";
+  EXPECT_EQ(
+      f.mediator<MsgLayerMediator>()->layer()->getChildAt(f.mediator<MsgLayerMediator>()->layer()->numChildren() - 1),
+      cover)
+      << "on top again";
   f.send(Notis::DATA_LOADING, rt::Value(false));
   EXPECT_FALSE(cover->visible());
-  EXPECT_EQ(cover->parent(), f.layer()->layer().get()) << "left where it is";
+  EXPECT_EQ(cover->parent(), f.mediator<MsgLayerMediator>()->layer().get()) << "left where it is";
   MsgLayerMediator::coverArt = nullptr;
 }
 
 TEST(MsgLayerMediator, UnknownNamesDoNothing) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   f.send(Notis::UI_HIDE, rt::Value("nobody"));
   f.send(Notis::UI_LOADED, rt::Any(), "nobody");
   f.send(Notis::UI_SHOW, rt::Any(), "nobody");  // no class: nothing to create
   f.send(Notis::EXIT_LOGIN);
   f.wait(10);
-  EXPECT_TRUE(f.layer()->regList().empty());
-  EXPECT_EQ(f.layer()->layer()->numChildren(), 0);
+  EXPECT_TRUE(f.mediator<MsgLayerMediator>()->regList().empty());
+  EXPECT_EQ(f.mediator<MsgLayerMediator>()->layer()->numChildren(), 0);
 }
 
 class UIQuestTest : public UIBase {
@@ -94,11 +104,11 @@ class UIQuestTest : public UIBase {
 
 // Requests that name a screen only by NAME: the catalogue makes it, or the miss is logged.
 TEST(MsgLayerMediator, NamedRequestsGoThroughTheCatalogue) {
-  LayerFixture f;
+  ScreenFixture f(layers);
   std::vector<std::string> lines;
   AppUtil::logSink = [&lines](std::string_view line) { lines.emplace_back(line); };
   f.send(Notis::UI_SHOW, ScreenClass::named(rt::Any(rt::Value(120100))), "UIQuestTest");
-  EXPECT_TRUE(f.layer()->regList().empty()) << "not in the catalogue yet";
+  EXPECT_TRUE(f.mediator<MsgLayerMediator>()->regList().empty()) << "not in the catalogue yet";
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("\"UIQuestTest\""), std::string::npos) << lines[0];
 
@@ -108,7 +118,7 @@ TEST(MsgLayerMediator, NamedRequestsGoThroughTheCatalogue) {
   ScreenCatalog::remove("UIQuestTest");
   AppUtil::logSink = nullptr;
   EXPECT_EQ(UIQuestTest::made, 1);
-  EXPECT_EQ(f.layer()->regList(), (std::vector<std::string>{"UIQuestTest"}));
+  EXPECT_EQ(f.mediator<MsgLayerMediator>()->regList(), (std::vector<std::string>{"UIQuestTest"}));
   auto screen = f.facade.retrieveMediatorAs<UIQuestTest>("UIQuestTest");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->data().value().toInt(), 120100) << "the request's data";

@@ -2,18 +2,23 @@
 
 #include "kx/view/state/GameMediator.h"
 #include "runtime/display/Sprite.h"
-#include "unit/kx/view/state/StateFixture.h"
+#include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
+#include "support/Values.h"
 
-using namespace statefx;
+using namespace kxtest;
 
 namespace {
 
-class GameTest : public ::testing::Test, protected StateFixture {};
+class GameTest : public ::testing::Test, protected ScreenFixture {
+ protected:
+  GameTest() : ScreenFixture(ScreenSetup::started()) {}
+};
 
 TEST_F(GameTest, RegisteringAsksForTheGuideOnce) {
   auto game = std::make_shared<GameMediator>();
   AppUtil::send(Notis::STATE_CHANGE, game);
-  EXPECT_EQ(spy->count(Notis::INIT_GUIDELINES), 1);
+  EXPECT_EQ(recorder->count(Notis::INIT_GUIDELINES), 1);
   EXPECT_TRUE(game->view()->parent()) << "the state view is in the root view";
 }
 

@@ -2,10 +2,14 @@
 
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
+#include "kx/view/state/LoadingMediator.h"
+#include "kx/view/ui/system/UIAnimation.h"
 #include "runtime/uipkg/Builder.h"
-#include "unit/kx/view/state/StateFixture.h"
+#include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
+#include "support/Values.h"
 
-using namespace statefx;
+using namespace kxtest;
 
 namespace {
 
@@ -15,6 +19,13 @@ const std::string DB = "xml/db.zip";
 const std::string INFO = "Vr_player.get_player_info";
 const std::string INIT = "Vr_player.get_player_init";
 
+// The parts of the opening story asked for.
+std::vector<int> storyParts(const NotificationRecorder& heard) {
+  std::vector<int> out;
+  for (const auto& data : heard.requests(UIAnimation::NAME)) out.push_back(static_cast<int>(data.value().toInt()));
+  return out;
+}
+
 rt::Value player(int id, std::string name, std::string company, int money = 0) {
   return obj({{"player_id", id},
               {"login_session", "s" + std::to_string(id)},
@@ -23,8 +34,10 @@ rt::Value player(int id, std::string name, std::string company, int money = 0) {
               {"money", money}});
 }
 
-class Loading : public ::testing::Test, protected StateFixture {
+class Loading : public ::testing::Test, protected ScreenFixture {
  protected:
+  Loading() : ScreenFixture(ScreenSetup::started()) {}
+
   // Puts the real loading art into the state's view.
   void withArt(LoadingMediator& m) {
     auto parsed = rt::uipkg::parse(sourceFile("data/res/lang/cn/loading.ui"));
@@ -39,7 +52,7 @@ class Loading : public ::testing::Test, protected StateFixture {
   std::vector<std::string> signIn(const rt::Value& info, bool expectArchive) {
     // The common texts are in from start-up on.
     AppUtil::lang->add("ui", sourceFile("data/res/lang/cn/ui.txt"));
-    auto m = startLoading();
+    auto m = enter<LoadingMediator>();
     withArt(*m);
     std::vector<std::string> shown;
     auto note = [&] { shown.push_back(m->view()->txt->text()); };
@@ -81,7 +94,7 @@ TEST_F(Loading, ProgressOfAFirstAndASecondSignInOfTheRun) {
 }
 
 TEST_F(Loading, HundredPercentIsShownAndTheFrameFollowsThePercentage) {
-  auto m = startLoading();
+  auto m = enter<LoadingMediator>();
   withArt(*m);
   AppUtil::lang->add("ui", "loading=数据加载中： {0}%\n");
   struct Case {
@@ -99,7 +112,7 @@ TEST_F(Loading, HundredPercentIsShownAndTheFrameFollowsThePercentage) {
 
 TEST_F(Loading, TheArtIsStretchedToTheScreenOnEachAxis) {
   AppUtil::size = rt::Rect{0, 0, 1280, 720};
-  auto m = startLoading();
+  auto m = enter<LoadingMediator>();
   withArt(*m);
   auto art = m->view()->getChildAt(0);
   EXPECT_DOUBLE_EQ(art->scaleX(), 1280.0 / 1024);
@@ -114,13 +127,13 @@ TEST(LoadingRoute, TheRecordDecidesWhereThePlayerGoes) {
     std::size_t lists;
   };
   for (const Case& c : {Case{"", "", {1}, 0}, Case{"阿明", "", {2}, 0}, Case{"阿明", "明星影業", {}, 1}}) {
-    StateFixture fx;
-    fx.startLoading();
+    ScreenFixture fx(ScreenSetup::started());
+    fx.enter<LoadingMediator>();
     fx.answer(INFO, reply(player(7, c.name, c.company)));
     fx.loadFail(UI);
     fx.loadFail(GUIDE);
     fx.loadFail(DB);
-    EXPECT_EQ(fx.spy->story, c.story) << c.name << "/" << c.company;
+    EXPECT_EQ(storyParts(*fx.recorder), c.story) << c.name << "/" << c.company;
     auto story = AppUtil::facade->retrieveMediatorAs<UIAnimation>(UIAnimation::NAME);
     EXPECT_EQ(story != nullptr, !c.story.empty()) << "the screen layer made the story's screen";
     if (story) {
@@ -131,18 +144,18 @@ TEST(LoadingRoute, TheRecordDecidesWhereThePlayerGoes) {
 }
 
 TEST_F(Loading, AFailedPlayerCallReturnsToSignInAndNothingFollows) {
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(rt::Value(), 1));
-  EXPECT_EQ(spy->count(Notis::EXIT_LOGIN), 1);
+  EXPECT_EQ(recorder->count(Notis::EXIT_LOGIN), 1);
   loadFail(UI);
   loadFail(GUIDE);
   loadFail(DB);
   EXPECT_TRUE(calls.size() == 1) << "no start-of-game lists after a failure";
-  EXPECT_TRUE(spy->story.empty());
+  EXPECT_TRUE(storyParts(*recorder).empty());
 }
 
 TEST_F(Loading, AnotherAccountInTheSameRunInheritsNothing) {
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(player(7, "阿明", "明星影業", 90000)));
   loadFail(UI);
   loadFail(GUIDE);
@@ -157,7 +170,7 @@ TEST_F(Loading, AnotherAccountInTheSameRunInheritsNothing) {
   first->vip1Con = 1;
   answer(INIT, reply(obj({})));
 
-  startLoading();
+  enter<LoadingMediator>();
   // The second account's record lacks a field the first had.
   rt::Value second = obj({{"player_id", 8}, {"login_session", "s8"}, {"player_name", "阿芳"}});
   answer(INFO, reply(second));
@@ -177,7 +190,7 @@ TEST_F(Loading, AnotherAccountInTheSameRunInheritsNothing) {
 }
 
 TEST_F(Loading, TheSamePlayerSigningInAgainKeepsTheBoughtQuotas) {
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(player(7, "阿明", "明星影業")));
   loadFail(UI);
   loadFail(GUIDE);
@@ -185,13 +198,13 @@ TEST_F(Loading, TheSamePlayerSigningInAgainKeepsTheBoughtQuotas) {
   user()->buyFilmCon = 2;
   answer(INIT, reply(obj({})));
 
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(player(7, "阿明", "明星影業")));
   EXPECT_EQ(user()->buyFilmCon, 2);
 }
 
 TEST_F(Loading, AnArchiveThatCannotBeLoadedLeavesEmptyTablesAndIsTriedAgain) {
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(player(7, "阿明", "明星影業")));
   loadFail(UI);
   loadFail(GUIDE);
@@ -200,14 +213,14 @@ TEST_F(Loading, AnArchiveThatCannotBeLoadedLeavesEmptyTablesAndIsTriedAgain) {
   EXPECT_TRUE(AppUtil::db->actor().empty());
   answer(INIT, reply(obj({})));
 
-  startLoading();
+  enter<LoadingMediator>();
   answer(INFO, reply(player(7, "阿明", "明星影業")));
   EXPECT_TRUE(loadOk(DB, sourceFile("data/xml/db.zip")));
   EXPECT_FALSE(AppUtil::db->actor().empty());
 }
 
 TEST_F(Loading, AnswersAfterTheStateHasGoneAreIgnored) {
-  auto m = startLoading();
+  auto m = enter<LoadingMediator>();
   AppUtil::send(Notis::STATE_CHANGE, std::make_shared<rt::Mediator>("Other"));
   answer(INFO, reply(player(7, "阿明", "明星影業")));
   loadFail(UI);

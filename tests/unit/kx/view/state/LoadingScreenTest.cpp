@@ -5,21 +5,24 @@
 #include "kx/base/manage/LoaderManage.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
+#include "kx/view/state/LoadingMediator.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/io/FileReader.h"
-#include "unit/kx/view/state/StateFixture.h"
-#include "unit/runtime/io/TempDir.h"
+#include "support/ScreenFixture.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+#include "support/Values.h"
 
-using namespace statefx;
+using namespace kxtest;
 
 namespace {
 
 // The loading state on the program's own files: its art, the common texts and the archive
 // come through the resource loader; only the player's record is still out.
 TEST(LoadingScreen, OnTheProgramsFilesWaitingForThePlayer) {
-  StateFixture fx(true);
+  ScreenFixture fx(ScreenSetup::started(true));
   AppUtil::lang->add("ui", sourceFile("data/res/lang/cn/ui.txt"));
-  auto m = fx.startLoading();
+  auto m = fx.enter<LoadingMediator>();
   fx.loop.runUntilIdle();
   ASSERT_TRUE(m->view()->txt) << "the art came in";
   ASSERT_TRUE(AppUtil::db);
@@ -49,10 +52,10 @@ TEST(LoadingScreen, AMissingGuideFileStillCountsItsStep) {
     std::filesystem::create_directories((tree / file).parent_path());
     std::filesystem::copy_file(std::string(KX_SOURCE_DIR) + "/" + file, tree / file);
   }
-  StateFixture fx(true);
+  ScreenFixture fx(ScreenSetup::started(true));
   AppUtil::load = std::make_unique<LoaderManage>(std::make_shared<rt::FileReader>(fx.loop, tree.path().string()));
   AppUtil::lang->add("ui", sourceFile("data/res/lang/cn/ui.txt"));
-  auto m = fx.startLoading();
+  auto m = fx.enter<LoadingMediator>();
   fx.loop.runUntilIdle();
   ASSERT_TRUE(m->view()->txt) << "the art came in";
   EXPECT_EQ(m->view()->txt->text(), "数据加载中： 80%");

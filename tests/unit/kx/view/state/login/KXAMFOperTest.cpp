@@ -9,31 +9,28 @@
 #include "kx/util/AppUtil.h"
 #include "kx/view/state/login/KXAMFOper.h"
 #include "runtime/mvc/Mediator.h"
-#include "unit/kx/base/net/FakeTransport.h"
+#include "support/FakeTransport.h"
+#include "support/NotificationRecorder.h"
 
 namespace {
 
-// What the envelope announces, in order.
-class Heard : public rt::Mediator {
- public:
-  Heard() : Mediator("Heard") {}
-  std::vector<std::string> listNotificationInterests() const override {
-    return {Notis::DATA_LOADING, Notis::EXIT_LOGIN, Notis::UI_SHOW,
-            Notis::UI_SHOW_MSG,  Notis::LOGIN_AGIN, Notis::AMF_CMD_UPDATE};
-  }
-  void handleNotification(const rt::Notification& n) override {
-    std::string s = n.getName();
-    if (n.getName() == Notis::DATA_LOADING) s += n.getBody().value().toBool() ? ":on" : ":off";
-    log.push_back(s);
-  }
-  std::vector<std::string> log;
-};
+using kxtest::FakeTransport;
+using kxtest::NotificationRecorder;
 
 class AccountEnvelope : public ::testing::Test {
  protected:
   void SetUp() override {
     AppUtil::facade = std::make_unique<KXFacade>();
-    heard = std::make_shared<Heard>();
+    // What the envelope announces, in order.
+    heard = std::make_shared<NotificationRecorder>(std::vector<std::string>{Notis::DATA_LOADING, Notis::EXIT_LOGIN,
+                                                                            Notis::UI_SHOW, Notis::UI_SHOW_MSG,
+                                                                            Notis::LOGIN_AGIN, Notis::AMF_CMD_UPDATE});
+    heard->keep = false;
+    heard->onHeard = [this](const rt::Notification& n) {
+      std::string s = n.getName();
+      if (n.getName() == Notis::DATA_LOADING) s += n.getBody().value().toBool() ? ":on" : ":off";
+      log.push_back(s);
+    };
     AppUtil::facade->registerMediator(heard);
     AMFTransport::install([this](const std::string&) { return std::make_unique<FakeTransport>(sent); });
     connection = std::make_unique<AMFConnect>("http://h/account");
@@ -60,7 +57,8 @@ class AccountEnvelope : public ::testing::Test {
     return r;
   }
 
-  std::shared_ptr<Heard> heard;
+  std::shared_ptr<NotificationRecorder> heard;
+  std::vector<std::string> log;
   std::vector<FakeTransport::Sent> sent;
   std::unique_ptr<AMFConnect> connection;
   std::vector<std::string> results;
@@ -85,14 +83,14 @@ TEST_F(AccountEnvelope, RepliesGiveDataOrTheServiceMessageAndNothingElse) {
   for (const auto& c : cases) {
     sent.clear();
     results.clear();
-    heard->log.clear();
+    log.clear();
     call("Nemi_member.login");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].target, "Nemi_member.login");
     ASSERT_EQ(sent[0].args.size(), 2u);
     sent[0].handlers.onResult(c.reply);
     EXPECT_EQ(results, std::vector<std::string>{c.result});
-    EXPECT_EQ(heard->log, (std::vector<std::string>{"DATA_LOADING:on", "DATA_LOADING:off"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"DATA_LOADING:on", "DATA_LOADING:off"}));
   }
 }
 
@@ -120,7 +118,7 @@ TEST_F(AccountEnvelope, ALostConnectionReturnsToSignInOnceAndDropsWaitingCalls) 
   sent[0].handlers.onError(AMFTransport::ErrorKind::Connection, "refused");
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(sent.size(), 1u);
-  EXPECT_EQ(heard->log, (std::vector<std::string>{"DATA_LOADING:on", "DATA_LOADING:off", "exit_login", "UI_SHOW"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"DATA_LOADING:on", "DATA_LOADING:off", "exit_login", "UI_SHOW"}));
   EXPECT_TRUE(connection->queue().idle());
 }
 

@@ -1,16 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "kx/base/Edition.h"
+#include "kx/base/loader/KXFile.h"
+#include "kx/base/net/AMFTransport.h"
 #include "kx/view/state/LoadingMediator.h"
+#include "kx/view/state/login/LoginForTovrelMediator.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
 #include "runtime/display/KeyboardEvent.h"
-#include "unit/kx/view/state/login/SignInFixture.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/io/LocalStorage.h"
+#include "support/FakeDownloads.h"
+#include "support/MemoryCredentials.h"
+#include "support/ScreenFixture.h"
+#include "support/TempDir.h"
+#include "support/Values.h"
 
 namespace {
 
+using namespace kxtest;
+
 const std::string LIST = Edition::SERVER_LIST;
 
-class SignIn : public SignInFixture {
+class SignIn : public ScreenTest {
  protected:
+  struct Gateway {
+    std::string address;
+    std::vector<FakeTransport::Sent> sent;
+  };
+
+  // The sign-in state on a stage with the shipped art and texts, a fake account service and
+  // game gateway, fake downloads, a temporary local storage and an in-memory credential store.
+  SignIn()
+      : ScreenTest({.gameConnection = false,
+                    .interests = {Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::STATE_CHANGE, Notis::DATA_LOADING}}) {}
+
+  void SetUp() override {
+    storage = std::make_shared<rt::LocalStorage>(dir / "storage.json");
+    AppUtil::storage = storage;
+    AppUtil::credentials = credentials;
+    AMFTransport::install([this](const std::string& address) {
+      auto& g = gateways.emplace_back(std::make_unique<Gateway>());
+      g->address = address;
+      return std::make_unique<FakeTransport>(g->sent);
+    });
+  }
+
+  void TearDown() override {
+    if (login) facade.removeMediator(LoginForTovrelMediator::NAME);
+    login.reset();
+    AMFTransport::install({});
+  }
+
+  // A fresh sign-in state, as the state holder makes it current.
+  void start() {
+    if (login) {
+      facade.removeMediator(LoginForTovrelMediator::NAME);
+      if (auto v = login->getViewComponent().get<rt::DisplayObject>()) root->removeChild(v.get());
+    }
+    login = std::make_shared<LoginForTovrelMediator>();
+    root->addChild(login->getViewComponent().get<rt::DisplayObject>());
+    facade.registerMediator(login);
+    settle();
+    ASSERT_TRUE(login->ui) << "the sign-in art did not load";
+  }
+
+  // The NAMEs of the states made current, and whether the loading cover is up.
+  std::vector<std::string> states() const {
+    std::vector<std::string> out;
+    for (const auto& h : recorder->heard)
+      if (h.name == Notis::STATE_CHANGE) out.push_back(h.mediator);
+    return out;
+  }
+  bool cover() const {
+    bool up = false;
+    for (const auto& h : recorder->heard)
+      if (h.name == Notis::DATA_LOADING) up = h.body.value().toBool();
+    return up;
+  }
+  std::vector<std::string> floats() const { return recorder->values(Notis::UI_SHOW_MSG); }
+
+  Gateway* gateway(const std::string& address) {
+    for (auto it = gateways.rbegin(); it != gateways.rend(); ++it)
+      if ((*it)->address == address) return it->get();
+    return nullptr;
+  }
+  static rt::Value accountReply(int errNo, const std::string& errMsg = {}) {
+    return obj({{"errno", errNo}, {"errmsg", errMsg}, {"data", obj({{"account", "10001"}, {"session", "sess-1"}})}});
+  }
+  static rt::Value gameReply(int errNo) {
+    return obj({{"errno", errNo}, {"errmsg", errNo ? "维护中" : ""}, {"data", rt::Value::object()}});
+  }
+  static std::string serverFile(const std::string& gateway) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><server><debug>1</debug><version>0.0.1</version>"
+           "<host>h</host><serverIp>127.0.0.1</serverIp><serverPort>8001</serverPort>"
+           "<policyServerPort>843</policyServerPort><NetAddress>" +
+           gateway + "</NetAddress></server>";
+  }
+  std::string text(const char* ref) const { return AppUtil::getLang(ref); }
+
   void serve() {
     served[LIST] =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><serverlist>"
@@ -31,6 +124,15 @@ class SignIn : public SignInFixture {
     slot->dispatchEvent(e);
     settle();
   }
+
+  TempDir dir;
+  std::shared_ptr<rt::LocalStorage> storage;
+  std::shared_ptr<MemoryCredentials> credentials = std::make_shared<MemoryCredentials>();
+  std::vector<std::unique_ptr<Gateway>> gateways;
+  FakeDownloads web{[this](std::function<void()> answer) { loop.post(std::move(answer)); }};
+  std::map<std::string, std::string>& served = web.served;
+  std::vector<std::string>& downloads = web.requested;
+  std::shared_ptr<LoginForTovrelMediator> login;
 };
 
 TEST_F(SignIn, LocalRefusalsStoreAndSendNothing) {
@@ -47,11 +149,11 @@ TEST_F(SignIn, LocalRefusalsStoreAndSendNothing) {
   };
   start();
   for (const auto& c : cases) {
-    announced->dialogs.clear();
+    recorder->clear();
     login->txtName->setText(c.name);
     login->txtPass->setText(c.pass);
     click(login->btnLogin);
-    EXPECT_EQ(announced->dialogs, std::vector<std::string>{c.dialog}) << c.name;
+    EXPECT_EQ(recorder->dialogs(), std::vector<std::string>{c.dialog}) << c.name;
   }
   EXPECT_FALSE(storage->has("user_name"));
   EXPECT_TRUE(credentials->secrets.empty());
@@ -86,15 +188,15 @@ TEST_F(SignIn, WithoutAServerBothButtonsOpenTheList) {
   login->txtName->setText("boss");
   login->txtPass->setText("pw");
   click(login->btnLogin);
-  EXPECT_EQ(announced->dialogs, std::vector<std::string>{"@ui.login_server_tip"});
+  EXPECT_EQ(recorder->dialogs(), std::vector<std::string>{"@ui.login_server_tip"});
   EXPECT_EQ(downloads, std::vector<std::string>{LIST});
   EXPECT_FALSE(storage->has("user_name"));
   settle();  // the list is missing: network dialog, the panel closes
-  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
+  EXPECT_EQ(recorder->dialogs().back(), "@ui.net_error");
   EXPECT_FALSE(login->uiServer->content()->parent());
 
   click(login->btnReg);
-  EXPECT_EQ(announced->floats, std::vector<std::string>{text("@ui.login_server_tip")});
+  EXPECT_EQ(floats(), std::vector<std::string>{text("@ui.login_server_tip")});
   EXPECT_EQ(downloads.size(), 2u);  // a panel without a list downloads again
 }
 
@@ -107,10 +209,10 @@ TEST_F(SignIn, AListThatOffersNoServerCountsAsNoList) {
   for (const char* list : lists) {
     served[LIST] = list;
     start();
-    announced->dialogs.clear();
+    recorder->clear();
     click(login->btnServer);
     settle();
-    EXPECT_EQ(announced->dialogs, std::vector<std::string>{"@ui.net_error"}) << list;
+    EXPECT_EQ(recorder->dialogs(), std::vector<std::string>{"@ui.net_error"}) << list;
     EXPECT_FALSE(login->uiServer->content()->parent()) << "the panel has no close button: " << list;
     EXPECT_TRUE(std::static_pointer_cast<rt::DisplayObjectContainer>(login->ui)->mouseChildren());
     downloads.clear();
@@ -153,10 +255,10 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   EXPECT_EQ(game->sent[0].args[0].toString(), "10001");
   EXPECT_EQ(game->sent[0].args[1].toString(), "sess-1");
   EXPECT_EQ(game->sent[0].args[2].toString(), "7");
-  EXPECT_TRUE(announced->states.empty());
+  EXPECT_TRUE(states().empty());
   game->sent[0].handlers.onResult(gameReply(0));
-  ASSERT_EQ(announced->states.size(), 1u);
-  EXPECT_EQ(announced->states[0].get<rt::Mediator>()->getMediatorName(), LoadingMediator::NAME);
+  ASSERT_EQ(states().size(), 1u);
+  EXPECT_EQ(states()[0], LoadingMediator::NAME);
 
   // The next start shows the chosen server and uses its gateway and id.
   AppUtil::AMF.reset();
@@ -194,15 +296,15 @@ TEST_F(SignIn, RefusalsOfTheServices) {
   click(login->btnLogin);
   auto* account = gateway(Edition::AMF_URL);
   account->sent[0].handlers.onResult(accountReply(1, "密码错误"));
-  EXPECT_EQ(announced->dialogs.back(), "@ui.login_error");  // not the service's own text
-  EXPECT_EQ(storage->getText("user_name"), "boss");         // the typed values stay stored
+  EXPECT_EQ(recorder->dialogs().back(), "@ui.login_error");  // not the service's own text
+  EXPECT_EQ(storage->getText("user_name"), "boss");          // the typed values stay stored
 
   click(login->btnLogin);
   account->sent[1].handlers.onResult(accountReply(0));
   gateway("http://h/gateway/game")->sent[0].handlers.onResult(gameReply(2));
-  EXPECT_EQ(announced->floats.back(), "维护中");
-  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
-  EXPECT_TRUE(announced->states.empty());
+  EXPECT_EQ(floats().back(), "维护中");
+  EXPECT_EQ(recorder->dialogs().back(), "@ui.net_error");
+  EXPECT_TRUE(states().empty());
 }
 
 TEST_F(SignIn, AFailedServerFileChangesNothing) {
@@ -218,7 +320,7 @@ TEST_F(SignIn, AFailedServerFileChangesNothing) {
   rt::MouseEvent e(rt::MouseEvent::CLICK, true, 0, 0);
   slot->dispatchEvent(e);
   settle();
-  EXPECT_EQ(announced->dialogs.back(), "@ui.net_error");
+  EXPECT_EQ(recorder->dialogs().back(), "@ui.net_error");
   EXPECT_TRUE(login->uiServer->content()->parent());  // the panel stays open
   EXPECT_EQ(storage->getText("server_xml"), before);
   EXPECT_EQ(login->serverID, "7");
@@ -235,7 +337,7 @@ TEST_F(SignIn, RegistrationChecksThenRegistersAndSignsIn) {
   login->uiReg->txtName->setText("大哥");
   login->uiReg->txtPass->setText("abc");
   click(login->uiReg->btnOK);
-  EXPECT_EQ(announced->dialogs.back(), "@ui.reg_tip_pass_len");
+  EXPECT_EQ(recorder->dialogs().back(), "@ui.reg_tip_pass_len");
   auto* account = gateway(Edition::AMF_URL);
   EXPECT_TRUE(account->sent.empty());
 
@@ -246,8 +348,8 @@ TEST_F(SignIn, RegistrationChecksThenRegistersAndSignsIn) {
   EXPECT_EQ(account->sent[0].args[1].toString(), "ab12");
   EXPECT_EQ(storage->getText("user_name"), "大哥");
   account->sent[0].handlers.onResult(accountReply(1, "账号已存在"));
-  EXPECT_EQ(announced->floats.back(), "账号已存在");
-  EXPECT_FALSE(announced->cover);
+  EXPECT_EQ(floats().back(), "账号已存在");
+  EXPECT_FALSE(cover());
   EXPECT_TRUE(login->uiReg->content()->parent());
 
   click(login->uiReg->btnOK);
@@ -285,7 +387,7 @@ TEST_F(SignIn, EnterDuringASignInStartsNoSecondOne) {
   account->sent[1].handlers.onResult(accountReply(0));
   ASSERT_EQ(game->sent.size(), 2u);
   game->sent[1].handlers.onResult(gameReply(0));
-  EXPECT_EQ(announced->states.size(), 1u);
+  EXPECT_EQ(states().size(), 1u);
 }
 
 }  // namespace

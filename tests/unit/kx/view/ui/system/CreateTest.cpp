@@ -1,27 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "StoryFixture.h"
 #include "kx/base/ui/UIImage.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/util/FilterUtil.h"
+#include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
 #include "runtime/display/MouseEvent.h"
+#include "support/NewPlayer.h"
+#include "support/ScreenFixture.h"
+#include "support/Values.h"
 
 namespace {
 
+using namespace kxtest;
+
 using Heard = std::vector<std::string>;
+
+// The game's answer to the oldest open call.
+rt::Value ok(rt::Value data) { return obj({{"errno", 0}, {"data", std::move(data)}}); }
 
 void press(UIText& input) {
   rt::MouseEvent e(rt::MouseEvent::MOUSE_DOWN, true, 0, 0);
   input.content()->dispatchEvent(e);
 }
 
-class CreateRole : public StoryFixture {
+class CreateRole : public ScreenTest {
  protected:
-  void SetUp() override {
-    StoryFixture::SetUp();
-    tables();
-  }
+  CreateRole() { creationTables(); }
 };
 
 TEST_F(CreateRole, OpensWithSexOneAndHeadOneAndStepsWithinTheHeads) {
@@ -68,7 +73,8 @@ TEST_F(CreateRole, OpensWithSexOneAndHeadOneAndStepsWithinTheHeads) {
   EXPECT_EQ(s->chooseMC->x(), s->itemsSex[1]->x());
 }
 
-TEST_F(CreateRole, RefusedNamesSendNothing) {
+// A fresh client for each name.
+TEST(CreateRoleNames, RefusedNamesSendNothing) {
   struct Case {
     const char* name;
     bool sent;
@@ -76,22 +82,22 @@ TEST_F(CreateRole, RefusedNamesSendNothing) {
   const Case cases[] = {{"张三", true},    {"abcdefgh", true}, {"张", false}, {"abc", false},
                         {"请输入", false}, {"    ", false},    {"", false},   {" 张三 ", true}};
   for (const Case& c : cases) {
-    SetUp();
-    auto s = open<UICreateRole>();
+    ScreenFixture f;
+    creationTables();
+    auto s = f.open<UICreateRole>();
     s->itemsSex[1]->testClick();
     s->btnBigRight->testClick();
     s->txtRole->setText(c.name);
     s->btnOK->testClick();
     if (c.sent) {
-      ASSERT_EQ(calls.size(), 1u) << c.name;
-      EXPECT_EQ(calls[0].target, "Vr_player.create_role");
-      EXPECT_EQ(calls[0].args, (std::vector<rt::Value>{c.name, 2, 2}));
-      EXPECT_TRUE(recorder->heard.empty()) << c.name;
+      ASSERT_EQ(f.calls.size(), 1u) << c.name;
+      EXPECT_EQ(f.calls[0].target, "Vr_player.create_role");
+      EXPECT_EQ(f.calls[0].args, (std::vector<rt::Value>{c.name, 2, 2}));
+      EXPECT_TRUE(f.recorder->heard.empty()) << c.name;
     } else {
-      EXPECT_TRUE(calls.empty()) << c.name;
-      EXPECT_EQ(recorder->heard, Heard{"UI_SHOW_MSG:名字长度为4-16字符内"}) << c.name;
+      EXPECT_TRUE(f.calls.empty()) << c.name;
+      EXPECT_EQ(f.recorder->lines(), Heard{"UI_SHOW_MSG:名字长度为4-16字符内"}) << c.name;
     }
-    TearDown();
   }
 }
 
@@ -103,7 +109,7 @@ TEST_F(CreateRole, RandomNameThenCreationOpensPartTwo) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].target, "Vr_player.random_name");
   EXPECT_EQ(calls[0].args, std::vector<rt::Value>{1});
-  reply("陈家明");
+  answerOldest(ok("陈家明"));
   EXPECT_EQ(s->txtRole->text(), "陈家明");
   press(*s->txtRole);
   EXPECT_EQ(s->txtRole->text(), "陈家明") << "a typed name is kept";
@@ -112,19 +118,21 @@ TEST_F(CreateRole, RandomNameThenCreationOpensPartTwo) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"陈家明", 1, 1}));
   EXPECT_TRUE(recorder->heard.empty()) << "nothing before the reply";
-  reply(rt::Value());
-  EXPECT_EQ(recorder->heard, (Heard{"show:cg_animation:2", "UI_HIDE:create_role"}));
+  answerOldest(ok(rt::Value()));
+  EXPECT_EQ(recorder->lines(), (Heard{"show:cg_animation:2", "UI_HIDE:create_role"}));
   s->txtRole->setText("请输入");
   press(*s->txtRole);
   EXPECT_EQ(s->txtRole->text(), "请输入") << "no longer listened to";
 }
 
-class CreateCompany : public StoryFixture {
+class CreateCompany : public ScreenTest {
  protected:
+  CreateCompany()
+      : ScreenTest(
+            {.interests = {Notis::UI_SHOW, Notis::UI_HIDE, Notis::UI_SHOW_MSG, UICreateCompany::INIT_PLAYER_LIST}}) {}
   void SetUp() override {
-    StoryFixture::SetUp();
-    tables();
-    player("阿明", 2, 3);
+    creationTables();
+    newPlayer("阿明", 2, 3);
   }
 };
 
@@ -165,21 +173,21 @@ TEST_F(CreateCompany, RefusesShortNamesAndCreatesWithTheChosenCity) {
   s->txtComp->setText("影");
   s->btnCreate->testClick();
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(recorder->heard, Heard{"UI_SHOW_MSG:公司名字长度为4-16字符内"});
+  EXPECT_EQ(recorder->lines(), Heard{"UI_SHOW_MSG:公司名字长度为4-16字符内"});
   recorder->heard.clear();
 
   s->btnAuto->testClick();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].target, "Vr_player.random_company");
   EXPECT_TRUE(calls[0].args.empty());
-  reply("星光影业");
+  answerOldest(ok("星光影业"));
   EXPECT_EQ(s->txtComp->text(), "星光影业");
   s->btnCreate->testClick();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1].target, "Vr_player.create_company");
   EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"星光影业", 2}));
-  reply(rt::Value());
-  EXPECT_EQ(recorder->heard, (Heard{"UI_HIDE:create_company", "InitPlayerListCommand:true"}));
+  answerOldest(ok(rt::Value()));
+  EXPECT_EQ(recorder->lines(), (Heard{"UI_HIDE:create_company", "InitPlayerListCommand:true"}));
 }
 
 TEST_F(CreateCompany, WithoutATableStoreNothingBreaksAndNothingIsSent) {

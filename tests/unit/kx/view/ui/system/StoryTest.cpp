@@ -1,33 +1,35 @@
 #include <gtest/gtest.h>
 
-#include "StoryFixture.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/TextField.h"
+#include "support/NewPlayer.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
+using namespace kxtest;
+
 using Heard = std::vector<std::string>;
 
-class Story : public StoryFixture {
- protected:
-  std::string lang(const std::string& key) { return AppUtil::getLang("@cg_animation." + key); }
-  std::vector<bool> shown(const UIAnimation& s) {
-    std::vector<bool> out;
-    for (const auto& image : s.itemsImage) out.push_back(image->visible());
-    return out;
-  }
-  // The text shown on the button's up picture.
-  static std::string story(const UIAnimation& s) { return firstText(s.btnText->simpleButton()->upState()); }
-  static std::string firstText(const rt::DisplayObjectPtr& o) {
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(o)) return field->text();
-    if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o))
-      for (int i = 0; i < box->numChildren(); ++i)
-        if (auto t = firstText(box->getChildAt(i)); !t.empty()) return t;
-    return {};
-  }
-};
+std::string lang(const std::string& key) { return AppUtil::getLang("@cg_animation." + key); }
+std::vector<bool> shown(const UIAnimation& s) {
+  std::vector<bool> out;
+  for (const auto& image : s.itemsImage) out.push_back(image->visible());
+  return out;
+}
+std::string firstText(const rt::DisplayObjectPtr& o) {
+  if (auto field = std::dynamic_pointer_cast<rt::TextField>(o)) return field->text();
+  if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o))
+    for (int i = 0; i < box->numChildren(); ++i)
+      if (auto t = firstText(box->getChildAt(i)); !t.empty()) return t;
+  return {};
+}
+// The text shown on the button's up picture.
+std::string story(const UIAnimation& s) { return firstText(s.btnText->simpleButton()->upState()); }
+
+using Story = ScreenTest;
 
 TEST_F(Story, PartOneTakesThreeClicksAndWaitsForTheFade) {
   auto s = open<UIAnimation>(rt::Value(1));
@@ -57,18 +59,19 @@ TEST_F(Story, PartOneTakesThreeClicksAndWaitsForTheFade) {
   EXPECT_FALSE(s->companion->visible()) << "the companion belongs to part 2";
 
   s->stageClick->testClick();
-  EXPECT_EQ(recorder->heard, (Heard{"UI_HIDE:cg_animation", "show:create_role"}));
+  EXPECT_EQ(recorder->lines(), (Heard{"UI_HIDE:cg_animation", "show:create_role"}));
 }
 
-TEST_F(Story, PartTwoNamesThePlayerAndTakesTwoClicks) {
+// A fresh client for each sex.
+TEST(StoryPartTwo, NamesThePlayerAndTakesTwoClicks) {
   struct Case {
     int sex;
     const char* address;
   };
   for (const Case& c : {Case{1, "大哥哥"}, Case{2, "大姐姐"}}) {
-    SetUp();
-    player("阿明", c.sex, 1);
-    auto s = open<UIAnimation>(rt::Value(2));
+    ScreenFixture f;
+    newPlayer("阿明", c.sex, 1);
+    auto s = f.open<UIAnimation>(rt::Value(2));
     EXPECT_EQ(shown(*s), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(story(*s), lang("content3"));
 
@@ -80,17 +83,16 @@ TEST_F(Story, PartTwoNamesThePlayerAndTakesTwoClicks) {
       expected.replace(at, mark.size(), std::string("阿明") + c.address);
     EXPECT_EQ(story(*s), expected) << c.sex;
     EXPECT_FALSE(s->companion->visible());
-    frames(*s, 21);
+    f.frames(*s, 21);
     EXPECT_TRUE(s->companion->visible()) << "shown at the fade's end";
 
     s->stageClick->testClick();
-    EXPECT_EQ(recorder->heard, (Heard{"UI_HIDE:cg_animation", "show:create_company"}));
-    TearDown();
+    EXPECT_EQ(f.recorder->lines(), (Heard{"UI_HIDE:cg_animation", "show:create_company"}));
   }
 }
 
 TEST_F(Story, EachShowingStartsAgain) {
-  player("阿明", 1, 1);
+  newPlayer("阿明", 1, 1);
   auto s = open<UIAnimation>(rt::Value(1));
   s->stageClick->testClick();
   s->stageClick->testClick();

@@ -6,6 +6,8 @@
 
 #include "kx/base/net/AMFTransport.h"
 
+namespace kxtest {
+
 class FakeTransport : public AMFTransport {
  public:
   struct Sent {
@@ -21,3 +23,5 @@ class FakeTransport : public AMFTransport {
  private:
   std::vector<Sent>& sent_;
 };
+
+}  // namespace kxtest

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kxtest {
+
 class TempDir {
  public:
   TempDir() {
@@ -22,3 +24,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace kxtest

@@ -7,6 +7,8 @@
 #include "kx/base/manage/ILoaderManager.h"
 #include "kx/base/manage/LoadCache.h"
 
+namespace kxtest {
+
 class FakeLoader : public ILoaderManager {
  public:
   struct Request {
@@ -34,3 +36,5 @@ class FakeLoader : public ILoaderManager {
   }
   LoadCache cache_;
 };
+
+}  // namespace kxtest

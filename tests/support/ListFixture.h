@@ -10,12 +10,12 @@
 #include "kx/base/ui/UIBaseControl.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
-#include "kx/util/TweenUtil.h"
-#include "runtime/core/EventLoop.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
-#include "runtime/kit/Tweens.h"
+#include "support/ManualTime.h"
+
+namespace kxtest {
 
 // A row that shows its element as text and counts its clicks.
 class TestRow : public UIBaseControl {
@@ -39,10 +39,7 @@ class TestPanel : public KXMediator {
   }
 };
 
-struct PagerFixture {
-  rt::ManualClock clock;
-  rt::EventLoop loop{clock};
-  rt::Tweens tweens{loop};
+struct PagerFixture : ManualTime {
   std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768);
   std::shared_ptr<rt::Sprite> panel = std::make_shared<rt::Sprite>();
   TestPanel owner;
@@ -50,7 +47,6 @@ struct PagerFixture {
   int clicks = 0;
 
   explicit PagerFixture(int rowCount = 5, bool horizontal = false) {
-    TweenUtil::install(loop, tweens);
     stage->addChild(panel);
     panel->setX(100);
     panel->setY(50);
@@ -73,7 +69,6 @@ struct PagerFixture {
     panel->addChild(page);
     owner.txtPage->setView(page);
   }
-  ~PagerFixture() { TweenUtil::install(fallbackLoop(), fallbackTweens()); }
 
   std::shared_ptr<rt::Sprite> button(double x, double y) {
     auto b = std::make_shared<rt::Sprite>();
@@ -115,22 +110,10 @@ struct PagerFixture {
     stage->pointerUp(p.x, p.y);
   }
 
-  void wait(std::int64_t ms) { loop.advance(clock, ms); }
-
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
     for (auto& r : rows) out.push_back(r->shown);
     return out;
-  }
-
- private:
-  static rt::EventLoop& fallbackLoop() {
-    static rt::EventLoop l;
-    return l;
-  }
-  static rt::Tweens& fallbackTweens() {
-    static rt::Tweens t(fallbackLoop());
-    return t;
   }
 };
 
@@ -139,3 +122,5 @@ inline rt::Value numbers(int n) {
   for (int i = 0; i < n; ++i) list.push(rt::Value(i));
   return list;
 }
+
+}  // namespace kxtest
