@@ -2,12 +2,17 @@
 """Writes the regular tables of data-src/tables: head, level_param and shelf.
 
 Run it by hand after changing the rules below or the malls in street_building.json; the
-written files are committed and are what the packer reads.
+written files are committed and are what the packer reads. --check writes nothing and fails when
+a committed table differs from what the rules give (a test runs it).
 """
 import json
 import os
+import sys
 
-TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data-src', 'tables')
+TABLES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data-src', 'tables'))
+
+
+STALE = []
 
 
 def write(table, key, columns, rows, note):
@@ -18,8 +23,15 @@ def write(table, key, columns, rows, note):
     lines.append('  "rows": [')
     lines.append(',\n'.join('    ' + json.dumps(r) for r in rows))
     lines += ['  ]', '}']
-    with open(os.path.join(TABLES, table + '.json'), 'w', encoding='utf-8') as f:
-        f.write('\n'.join(lines) + '\n')
+    text = '\n'.join(lines) + '\n'
+    path = os.path.join(TABLES, table + '.json')
+    if '--check' in sys.argv:
+        with open(path, encoding='utf-8') as f:
+            if f.read() != text:
+                STALE.append(path)
+        return
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
 
 
 def main():
@@ -50,3 +62,6 @@ def main():
 
 if __name__ == '__main__':
     main()
+    if STALE:
+        print('gen_regular: out of date (run tools/dbpack/gen_regular.py):', *STALE, sep='\n  ')
+        sys.exit(1)

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the sources of the opening story and the two creation screens (data-src/ui), and the
-head pictures' package (tools/storyart/heads.ui). The scenes are vector art of a film studio
-in 1980 Hong Kong: a neon-lit studio gate, a sound stage, the harbour seen from an office.
-Run it, then tools/uipack/uipack.py and tools/storyart/heads.sh."""
+"""The art of the opening story and the two creation screens, and the role head pictures. The
+scenes are vector art of a film studio in 1980 Hong Kong: a neon-lit studio gate, a sound stage,
+the harbour seen from an office.
+
+This file is the only source of that art. tools/uipack/uipack.py composes the packages of
+PACKAGES (data/res/lang/cn/NAME.ui) from it; the build runs `sources.py HEADS_UI` for the head
+pictures' package and draws data/res/img/head/role_{sex}_{origin}.png from its symbols."""
 import json
 import os
 import sys
@@ -11,7 +14,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from art import (CREAM, GOLD, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SERIF, WOOD_DARK,  # noqa: E402
                  glow, rect, shape, text, vgrad)
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 W, H = 1024, 768
 
 
@@ -347,14 +349,15 @@ def heads():
     return {"kxui": 1, "stage": {"width": 240, "height": 300}, "library": lib, "root": {"children": []}}
 
 
-def write(path, doc):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+PACKAGES = {"cg_animation": story, "create_role": create_role, "create_company": create_company}
 
 
 if __name__ == "__main__":
-    write(os.path.join(ROOT, "data-src", "ui", "cg_animation.json"), story())
-    write(os.path.join(ROOT, "data-src", "ui", "create_role.json"), create_role())
-    write(os.path.join(ROOT, "data-src", "ui", "create_company.json"), create_company())
-    write(os.path.join(ROOT, "tools", "storyart", "heads.ui"), heads())
+    if len(sys.argv) != 2:
+        sys.exit("usage: sources.py HEADS_UI")
+    # Written whole or not at all, so an interrupted build never leaves half a package.
+    tmp = sys.argv[1] + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        json.dump(heads(), f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+    os.replace(tmp, sys.argv[1])

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Composes UI packages from their sources.
 
-A source (data-src/ui/NAME.json) is a package file whose nodes may also be
-{"type": "use", "art": ART, ...parameters}: the shared symbol ART of art.py, drawn for those
-parameters. The package written (data/res/lang/cn/NAME.ui) holds plain nodes only, so the
-client needs nothing but the file itself.
+A source is a package document whose nodes may also be {"type": "use", "art": ART,
+...parameters}: the shared symbol ART of art.py, drawn for those parameters. A package has
+exactly one source: a file data-src/ui/NAME.json, or a function of a generator module listed in
+GENERATORS (art drawn by code, such as the opening story's scenes). The package written
+(data/res/lang/cn/NAME.ui) holds plain nodes only, so the client needs nothing but the file.
 
-usage: uipack.py [--check] [SOURCE...]   (default: every source in data-src/ui)
+usage: uipack.py [--check] [SOURCE...]   (default: every source in data-src/ui and every
+generated package)
 --check writes nothing and fails when a written package differs from its source.
 """
+import importlib.util
 import json
 import os
 import sys
@@ -20,6 +23,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SRC = os.path.join(ROOT, "data-src", "ui")
 OUT = os.path.join(ROOT, "data", "res", "lang", "cn")
 SHEET = os.path.join(ROOT, "tests", "unit", "runtime", "uipkg", "art_sheet.json")  # every shared symbol, for review
+# Modules whose PACKAGES maps a package name to a function returning its source document.
+GENERATORS = [os.path.join(ROOT, "tools", "storyart", "sources.py")]
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 
@@ -89,23 +94,41 @@ def tidy(v):
     return v
 
 
+def compose_doc(name, src):
+    """The package text of a source document."""
+    return json.dumps(tidy(expand(src, name)), ensure_ascii=False, separators=(",", ":")) + "\n"
+
+
 def compose(path):
     with open(path, encoding="utf-8") as f:
         src = json.load(f)
     name = os.path.splitext(os.path.basename(path))[0]
-    pkg = tidy(expand(src, name))
     # Sources elsewhere (test fixtures) are written beside themselves.
     out_dir = OUT if os.path.abspath(os.path.dirname(path)) == SRC else os.path.dirname(path)
-    return os.path.join(out_dir, name + ".ui"), json.dumps(pkg, ensure_ascii=False, separators=(",", ":")) + "\n"
+    return os.path.join(out_dir, name + ".ui"), compose_doc(name, src)
+
+
+def generated():
+    """(package path, text) of every package drawn by a generator module."""
+    out = []
+    for path in GENERATORS:
+        spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for name, make in sorted(module.PACKAGES.items()):
+            if os.path.exists(os.path.join(SRC, name + ".json")):
+                raise SystemExit("uipack: %s has two sources: data-src/ui/%s.json and %s" % (name, name, path))
+            out.append((os.path.join(OUT, name + ".ui"), compose_doc(name, make())))
+    return out
 
 
 def main(argv):
     check = "--check" in argv
-    sources = [a for a in argv if not a.startswith("--")] or sorted(
-        os.path.join(SRC, f) for f in os.listdir(SRC) if f.endswith(".json")) + [SHEET]
+    named = [a for a in argv if not a.startswith("--")]
+    sources = named or sorted(os.path.join(SRC, f) for f in os.listdir(SRC) if f.endswith(".json")) + [SHEET]
+    packages = [compose(s) for s in sources] + ([] if named else generated())
     stale = []
-    for s in sources:
-        out, text = compose(s)
+    for out, text in packages:
         old = open(out, encoding="utf-8").read() if os.path.exists(out) else None
         if old == text:
             continue

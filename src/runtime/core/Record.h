@@ -1,17 +1,22 @@
 #pragma once
 // Field tables for plain records. C++ has no reflection, so a record type lists its fields
-// once (key, member) and generic code copies dynamic values into it by key:
+// once, in a list macro of F(type, member) entries (one line each, continued by backslashes),
+// and RT_RECORD makes both the members and the table (key = member name, in list order) from
+// it; generic code then copies dynamic values into the record by key:
 //
+//   #define FILM_VO_FIELDS(F) F(std::int32_t, film_sn) F(std::string, name)
 //   struct FilmVO {
-//     int film_sn = 0;
-//     std::string name;
-//     static const rt::FieldTable<FilmVO>& fields() {
-//       static const rt::FieldTable<FilmVO> t{{"film_sn", &FilmVO::film_sn}, {"name", &FilmVO::name}};
-//       return t;
-//     }
+//     RT_RECORD(FilmVO, FILM_VO_FIELDS)
+//     int other() const;  // anything else the record has
 //   };
 //
+// A record that extends another lists only its own fields; the base's come first in its table:
+// RT_RECORD_EXTENDS(FilmSellVO, FILM_VO_FIELDS, FILM_SELL_VO_FIELDS). The lists hold plain
+// lines only: a "//" comment in one would swallow the line after it.
+//
 // Supported member types: bool, int32, int64, double, std::string and rt::Value (kept as is).
+// Members start value-initialised (0, false, empty). Types written in other ways can still
+// declare a FieldTable by hand.
 
 #include <cstdint>
 #include <initializer_list>
@@ -95,3 +100,15 @@ Value toValue(const T& record) {
 }
 
 }  // namespace rt
+
+#define RT_RECORD_MEMBER(type, member) type member{};
+#define RT_RECORD_ENTRY(type, member) {#member, &Self::member},
+#define RT_RECORD_EXTENDS(T, BASE_FIELDS, FIELDS)                                                 \
+  FIELDS(RT_RECORD_MEMBER)                                                                        \
+  static const ::rt::FieldTable<T>& fields() {                                                    \
+    using Self = T;                                                                               \
+    static const ::rt::FieldTable<T> table{BASE_FIELDS(RT_RECORD_ENTRY) FIELDS(RT_RECORD_ENTRY)}; \
+    return table;                                                                                 \
+  }
+#define RT_RECORD_NO_BASE(F)
+#define RT_RECORD(T, FIELDS) RT_RECORD_EXTENDS(T, RT_RECORD_NO_BASE, FIELDS)

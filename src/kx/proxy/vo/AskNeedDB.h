@@ -8,18 +8,13 @@
 #include "kx/proxy/vo/TableText.h"
 #include "runtime/core/Record.h"
 
+#define ASK_NEED_DB_FIELDS(F)  \
+  F(std::int32_t, actor_stage) \
+  F(std::string, need)
+
 struct AskNeedDB {
-  std::int32_t actor_stage = 0;
-  std::string need;
+  RT_RECORD(AskNeedDB, ASK_NEED_DB_FIELDS)
 
   // The items an inquiry costs: "id,count;" entries; the piece after the last ";" is not one.
   std::vector<ItemCount> needList() const;
-
-  static const rt::FieldTable<AskNeedDB>& fields() {
-    static const rt::FieldTable<AskNeedDB> t{
-        {"actor_stage", &AskNeedDB::actor_stage},
-        {"need", &AskNeedDB::need},
-    };
-    return t;
-  }
 };

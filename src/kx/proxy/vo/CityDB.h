@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct CityDB {
-  std::int32_t city_id = 0;
-  std::string city_name;
-  std::string description;
+#define CITY_DB_FIELDS(F)   \
+  F(std::int32_t, city_id)  \
+  F(std::string, city_name) \
+  F(std::string, description)
 
-  static const rt::FieldTable<CityDB>& fields() {
-    static const rt::FieldTable<CityDB> t{
-        {"city_id", &CityDB::city_id},
-        {"city_name", &CityDB::city_name},
-        {"description", &CityDB::description},
-    };
-    return t;
-  }
+struct CityDB {
+  RT_RECORD(CityDB, CITY_DB_FIELDS)
 };

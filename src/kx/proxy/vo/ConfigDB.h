@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct ConfigDB {
-  std::string config_code;
-  std::string config_value;
-  std::string config_name;
+#define CONFIG_DB_FIELDS(F)    \
+  F(std::string, config_code)  \
+  F(std::string, config_value) \
+  F(std::string, config_name)
 
-  static const rt::FieldTable<ConfigDB>& fields() {
-    static const rt::FieldTable<ConfigDB> t{
-        {"config_code", &ConfigDB::config_code},
-        {"config_value", &ConfigDB::config_value},
-        {"config_name", &ConfigDB::config_name},
-    };
-    return t;
-  }
+struct ConfigDB {
+  RT_RECORD(ConfigDB, CONFIG_DB_FIELDS)
 };

@@ -6,15 +6,10 @@
 
 #include "runtime/core/Record.h"
 
-struct ConstellationDB {
-  std::int32_t constellation_id = 0;
-  std::string constellation_name;
+#define CONSTELLATION_DB_FIELDS(F)  \
+  F(std::int32_t, constellation_id) \
+  F(std::string, constellation_name)
 
-  static const rt::FieldTable<ConstellationDB>& fields() {
-    static const rt::FieldTable<ConstellationDB> t{
-        {"constellation_id", &ConstellationDB::constellation_id},
-        {"constellation_name", &ConstellationDB::constellation_name},
-    };
-    return t;
-  }
+struct ConstellationDB {
+  RT_RECORD(ConstellationDB, CONSTELLATION_DB_FIELDS)
 };

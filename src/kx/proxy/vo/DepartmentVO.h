@@ -6,11 +6,12 @@
 
 #include "runtime/core/Record.h"
 
-struct DepartmentVO {
-  std::string name;
-  std::int32_t level = 0;
-  std::int32_t end_time = 0;
-  std::int32_t department_id = 0;
+#define DEPARTMENT_VO_FIELDS(F) \
+  F(std::string, name)          \
+  F(std::int32_t, level)        \
+  F(std::int32_t, end_time)     \
+  F(std::int32_t, department_id)
 
-  static const rt::FieldTable<DepartmentVO>& fields();
+struct DepartmentVO {
+  RT_RECORD(DepartmentVO, DEPARTMENT_VO_FIELDS)
 };

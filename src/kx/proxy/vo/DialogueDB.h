@@ -6,22 +6,15 @@
 
 #include "runtime/core/Record.h"
 
-struct DialogueDB {
-  std::int32_t dialogue_id = 0;
-  std::int32_t quest_id = 0;
-  std::int32_t next_id = 0;
-  std::int32_t is_start = 0;
-  std::string speaker_name;
-  std::int32_t speaker_image = 0;
-  std::string content;
+#define DIALOGUE_DB_FIELDS(F)    \
+  F(std::int32_t, dialogue_id)   \
+  F(std::int32_t, quest_id)      \
+  F(std::int32_t, next_id)       \
+  F(std::int32_t, is_start)      \
+  F(std::string, speaker_name)   \
+  F(std::int32_t, speaker_image) \
+  F(std::string, content)
 
-  static const rt::FieldTable<DialogueDB>& fields() {
-    static const rt::FieldTable<DialogueDB> t{
-        {"dialogue_id", &DialogueDB::dialogue_id},   {"quest_id", &DialogueDB::quest_id},
-        {"next_id", &DialogueDB::next_id},           {"is_start", &DialogueDB::is_start},
-        {"speaker_name", &DialogueDB::speaker_name}, {"speaker_image", &DialogueDB::speaker_image},
-        {"content", &DialogueDB::content},
-    };
-    return t;
-  }
+struct DialogueDB {
+  RT_RECORD(DialogueDB, DIALOGUE_DB_FIELDS)
 };

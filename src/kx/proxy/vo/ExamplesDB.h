@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct ExamplesDB {
-  std::int32_t examples_id = 0;
-  std::string title;
-  std::string content;
+#define EXAMPLES_DB_FIELDS(F)  \
+  F(std::int32_t, examples_id) \
+  F(std::string, title)        \
+  F(std::string, content)
 
-  static const rt::FieldTable<ExamplesDB>& fields() {
-    static const rt::FieldTable<ExamplesDB> t{
-        {"examples_id", &ExamplesDB::examples_id},
-        {"title", &ExamplesDB::title},
-        {"content", &ExamplesDB::content},
-    };
-    return t;
-  }
+struct ExamplesDB {
+  RT_RECORD(ExamplesDB, EXAMPLES_DB_FIELDS)
 };

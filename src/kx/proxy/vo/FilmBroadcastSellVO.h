@@ -7,9 +7,10 @@
 #include "kx/proxy/vo/FilmBroadcastVO.h"
 #include "runtime/core/Record.h"
 
-struct FilmBroadcastSellVO : FilmBroadcastVO {
-  std::string company_name;
-  rt::Value film;
+#define FILM_BROADCAST_SELL_VO_FIELDS(F) \
+  F(std::string, company_name)           \
+  F(rt::Value, film)
 
-  static const rt::FieldTable<FilmBroadcastSellVO>& fields();
+struct FilmBroadcastSellVO : FilmBroadcastVO {
+  RT_RECORD_EXTENDS(FilmBroadcastSellVO, FILM_BROADCAST_VO_FIELDS, FILM_BROADCAST_SELL_VO_FIELDS)
 };

@@ -5,13 +5,14 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmBroadcastVO {
-  std::int32_t broadcast_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t film_sn = 0;
-  std::int32_t street_building_id = 0;
-  std::int32_t gain = 0;
-  std::int32_t event_time = 0;
+#define FILM_BROADCAST_VO_FIELDS(F)   \
+  F(std::int32_t, broadcast_sn)       \
+  F(std::int32_t, player_id)          \
+  F(std::int32_t, film_sn)            \
+  F(std::int32_t, street_building_id) \
+  F(std::int32_t, gain)               \
+  F(std::int32_t, event_time)
 
-  static const rt::FieldTable<FilmBroadcastVO>& fields();
+struct FilmBroadcastVO {
+  RT_RECORD(FilmBroadcastVO, FILM_BROADCAST_VO_FIELDS)
 };

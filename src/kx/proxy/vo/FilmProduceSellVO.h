@@ -7,8 +7,8 @@
 #include "kx/proxy/vo/FilmSellVO.h"
 #include "runtime/core/Record.h"
 
-struct FilmProduceSellVO : FilmSellVO {
-  std::string company_name;
+#define FILM_PRODUCE_SELL_VO_FIELDS(F) F(std::string, company_name)
 
-  static const rt::FieldTable<FilmProduceSellVO>& fields();
+struct FilmProduceSellVO : FilmSellVO {
+  RT_RECORD_EXTENDS(FilmProduceSellVO, FILM_SELL_VO_FIELDS, FILM_PRODUCE_SELL_VO_FIELDS)
 };

@@ -5,13 +5,14 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmProduceVO {
-  std::int32_t produce_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t film_sn = 0;
-  std::int32_t produce_type = 0;
-  std::int32_t produce_quantity = 0;
-  std::int32_t event_time = 0;
+#define FILM_PRODUCE_VO_FIELDS(F)   \
+  F(std::int32_t, produce_sn)       \
+  F(std::int32_t, player_id)        \
+  F(std::int32_t, film_sn)          \
+  F(std::int32_t, produce_type)     \
+  F(std::int32_t, produce_quantity) \
+  F(std::int32_t, event_time)
 
-  static const rt::FieldTable<FilmProduceVO>& fields();
+struct FilmProduceVO {
+  RT_RECORD(FilmProduceVO, FILM_PRODUCE_VO_FIELDS)
 };

@@ -6,19 +6,12 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmSetDB {
-  std::int32_t film_type = 0;
-  std::int32_t film_theme = 0;
-  std::int32_t set_need = 0;
-  std::string set_ratings;
+#define FILM_SET_DB_FIELDS(F) \
+  F(std::int32_t, film_type)  \
+  F(std::int32_t, film_theme) \
+  F(std::int32_t, set_need)   \
+  F(std::string, set_ratings)
 
-  static const rt::FieldTable<FilmSetDB>& fields() {
-    static const rt::FieldTable<FilmSetDB> t{
-        {"film_type", &FilmSetDB::film_type},
-        {"film_theme", &FilmSetDB::film_theme},
-        {"set_need", &FilmSetDB::set_need},
-        {"set_ratings", &FilmSetDB::set_ratings},
-    };
-    return t;
-  }
+struct FilmSetDB {
+  RT_RECORD(FilmSetDB, FILM_SET_DB_FIELDS)
 };

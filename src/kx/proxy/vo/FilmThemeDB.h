@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmThemeDB {
-  std::int32_t film_theme = 0;
-  std::string theme_name;
-  std::int32_t need_level = 0;
+#define FILM_THEME_DB_FIELDS(F) \
+  F(std::int32_t, film_theme)   \
+  F(std::string, theme_name)    \
+  F(std::int32_t, need_level)
 
-  static const rt::FieldTable<FilmThemeDB>& fields() {
-    static const rt::FieldTable<FilmThemeDB> t{
-        {"film_theme", &FilmThemeDB::film_theme},
-        {"theme_name", &FilmThemeDB::theme_name},
-        {"need_level", &FilmThemeDB::need_level},
-    };
-    return t;
-  }
+struct FilmThemeDB {
+  RT_RECORD(FilmThemeDB, FILM_THEME_DB_FIELDS)
 };

@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmTypeDB {
-  std::int32_t film_type = 0;
-  std::string type_name;
-  std::int32_t need_level = 0;
+#define FILM_TYPE_DB_FIELDS(F) \
+  F(std::int32_t, film_type)   \
+  F(std::string, type_name)    \
+  F(std::int32_t, need_level)
 
-  static const rt::FieldTable<FilmTypeDB>& fields() {
-    static const rt::FieldTable<FilmTypeDB> t{
-        {"film_type", &FilmTypeDB::film_type},
-        {"type_name", &FilmTypeDB::type_name},
-        {"need_level", &FilmTypeDB::need_level},
-    };
-    return t;
-  }
+struct FilmTypeDB {
+  RT_RECORD(FilmTypeDB, FILM_TYPE_DB_FIELDS)
 };

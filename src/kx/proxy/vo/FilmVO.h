@@ -6,32 +6,33 @@
 
 #include "runtime/core/Record.h"
 
-struct FilmVO {
-  std::int32_t film_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t status = 0;
-  std::int32_t status_time = 0;
-  std::string film_name;
-  std::int32_t film_type = 0;
-  std::int32_t film_theme = 0;
-  std::int32_t is_epic = 0;
-  std::int32_t scenarist_sn = 0;
-  std::string scenarist;
-  std::int32_t director_sn = 0;
-  std::string director;
-  std::int32_t actor_sn = 0;
-  std::string actor;
-  std::int32_t actor_appraisal = 0;
-  std::int32_t actor_fans = 0;
-  std::int32_t film_score = 0;
-  std::int32_t screenplay_score = 0;
-  std::int32_t need_money = 0;
-  std::int32_t award_prestige = 0;
-  std::string set_ratings;
-  std::int32_t set_need = 0;
-  std::int32_t create_time = 0;
-  std::int32_t ordinary_quantity = 0;
-  std::int32_t paramount_quantity = 0;
+#define FILM_VO_FIELDS(F)            \
+  F(std::int32_t, film_sn)           \
+  F(std::int32_t, player_id)         \
+  F(std::int32_t, status)            \
+  F(std::int32_t, status_time)       \
+  F(std::string, film_name)          \
+  F(std::int32_t, film_type)         \
+  F(std::int32_t, film_theme)        \
+  F(std::int32_t, is_epic)           \
+  F(std::int32_t, scenarist_sn)      \
+  F(std::string, scenarist)          \
+  F(std::int32_t, director_sn)       \
+  F(std::string, director)           \
+  F(std::int32_t, actor_sn)          \
+  F(std::string, actor)              \
+  F(std::int32_t, actor_appraisal)   \
+  F(std::int32_t, actor_fans)        \
+  F(std::int32_t, film_score)        \
+  F(std::int32_t, screenplay_score)  \
+  F(std::int32_t, need_money)        \
+  F(std::int32_t, award_prestige)    \
+  F(std::string, set_ratings)        \
+  F(std::int32_t, set_need)          \
+  F(std::int32_t, create_time)       \
+  F(std::int32_t, ordinary_quantity) \
+  F(std::int32_t, paramount_quantity)
 
-  static const rt::FieldTable<FilmVO>& fields();
+struct FilmVO {
+  RT_RECORD(FilmVO, FILM_VO_FIELDS)
 };

@@ -8,23 +8,16 @@
 #include "kx/proxy/vo/TableText.h"
 #include "runtime/core/Record.h"
 
+#define GAMBLING_DB_FIELDS(F)  \
+  F(std::int32_t, gambling_id) \
+  F(std::string, name)         \
+  F(std::int32_t, need_gold)   \
+  F(std::string, content)
+
 struct GamblingDB {
-  std::int32_t gambling_id = 0;
-  std::string name;
-  std::int32_t need_gold = 0;
-  std::string content;
+  RT_RECORD(GamblingDB, GAMBLING_DB_FIELDS)
 
   // The prizes in order: groups separated by "|", in each group the ";" fields after the first,
   // each a code and a quantity; fields without a "," are passed over.
   std::vector<ItemCount> prizeList() const;
-
-  static const rt::FieldTable<GamblingDB>& fields() {
-    static const rt::FieldTable<GamblingDB> t{
-        {"gambling_id", &GamblingDB::gambling_id},
-        {"name", &GamblingDB::name},
-        {"need_gold", &GamblingDB::need_gold},
-        {"content", &GamblingDB::content},
-    };
-    return t;
-  }
 };

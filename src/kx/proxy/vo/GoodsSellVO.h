@@ -5,15 +5,16 @@
 
 #include "runtime/core/Record.h"
 
-struct GoodsSellVO {
-  std::int32_t sell_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t goods_sn = 0;
-  std::int32_t street_building_id = 0;
-  std::int32_t shelf_id = 0;
-  std::int32_t sell_quantity = 0;
-  std::int32_t sell_speed = 0;
-  std::int32_t event_time = 0;
+#define GOODS_SELL_VO_FIELDS(F)       \
+  F(std::int32_t, sell_sn)            \
+  F(std::int32_t, player_id)          \
+  F(std::int32_t, goods_sn)           \
+  F(std::int32_t, street_building_id) \
+  F(std::int32_t, shelf_id)           \
+  F(std::int32_t, sell_quantity)      \
+  F(std::int32_t, sell_speed)         \
+  F(std::int32_t, event_time)
 
-  static const rt::FieldTable<GoodsSellVO>& fields();
+struct GoodsSellVO {
+  RT_RECORD(GoodsSellVO, GOODS_SELL_VO_FIELDS)
 };

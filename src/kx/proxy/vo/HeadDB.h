@@ -6,15 +6,10 @@
 
 #include "runtime/core/Record.h"
 
-struct HeadDB {
-  std::int32_t head_id = 0;
-  std::int32_t sex = 0;
+#define HEAD_DB_FIELDS(F)  \
+  F(std::int32_t, head_id) \
+  F(std::int32_t, sex)
 
-  static const rt::FieldTable<HeadDB>& fields() {
-    static const rt::FieldTable<HeadDB> t{
-        {"head_id", &HeadDB::head_id},
-        {"sex", &HeadDB::sex},
-    };
-    return t;
-  }
+struct HeadDB {
+  RT_RECORD(HeadDB, HEAD_DB_FIELDS)
 };

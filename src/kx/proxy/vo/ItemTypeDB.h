@@ -6,15 +6,10 @@
 
 #include "runtime/core/Record.h"
 
-struct ItemTypeDB {
-  std::int32_t item_type = 0;
-  std::string type_name;
+#define ITEM_TYPE_DB_FIELDS(F) \
+  F(std::int32_t, item_type)   \
+  F(std::string, type_name)
 
-  static const rt::FieldTable<ItemTypeDB>& fields() {
-    static const rt::FieldTable<ItemTypeDB> t{
-        {"item_type", &ItemTypeDB::item_type},
-        {"type_name", &ItemTypeDB::type_name},
-    };
-    return t;
-  }
+struct ItemTypeDB {
+  RT_RECORD(ItemTypeDB, ITEM_TYPE_DB_FIELDS)
 };

@@ -5,11 +5,12 @@
 
 #include "runtime/core/Record.h"
 
-struct ItemVO {
-  std::int32_t item_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t item_id = 0;
-  std::int32_t quantity = 0;
+#define ITEM_VO_FIELDS(F)    \
+  F(std::int32_t, item_sn)   \
+  F(std::int32_t, player_id) \
+  F(std::int32_t, item_id)   \
+  F(std::int32_t, quantity)
 
-  static const rt::FieldTable<ItemVO>& fields();
+struct ItemVO {
+  RT_RECORD(ItemVO, ITEM_VO_FIELDS)
 };

@@ -6,15 +6,10 @@
 
 #include "runtime/core/Record.h"
 
-struct LevelParamDB {
-  std::int32_t level = 0;
-  double param = 0;
+#define LEVEL_PARAM_DB_FIELDS(F) \
+  F(std::int32_t, level)         \
+  F(double, param)
 
-  static const rt::FieldTable<LevelParamDB>& fields() {
-    static const rt::FieldTable<LevelParamDB> t{
-        {"level", &LevelParamDB::level},
-        {"param", &LevelParamDB::param},
-    };
-    return t;
-  }
+struct LevelParamDB {
+  RT_RECORD(LevelParamDB, LEVEL_PARAM_DB_FIELDS)
 };

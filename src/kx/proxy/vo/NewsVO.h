@@ -5,13 +5,14 @@
 
 #include "runtime/core/Record.h"
 
-struct NewsVO {
-  std::int32_t news_sn = 0;
-  std::int32_t news_id = 0;
-  std::int32_t add_time = 0;
-  std::int32_t start_time = 0;
-  std::int32_t stop_time = 0;
-  std::int32_t param = 0;
+#define NEWS_VO_FIELDS(F)     \
+  F(std::int32_t, news_sn)    \
+  F(std::int32_t, news_id)    \
+  F(std::int32_t, add_time)   \
+  F(std::int32_t, start_time) \
+  F(std::int32_t, stop_time)  \
+  F(std::int32_t, param)
 
-  static const rt::FieldTable<NewsVO>& fields();
+struct NewsVO {
+  RT_RECORD(NewsVO, NEWS_VO_FIELDS)
 };

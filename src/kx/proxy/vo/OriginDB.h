@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct OriginDB {
-  std::int32_t origin_id = 0;
-  std::string origin_name;
-  std::string description;
+#define ORIGIN_DB_FIELDS(F)   \
+  F(std::int32_t, origin_id)  \
+  F(std::string, origin_name) \
+  F(std::string, description)
 
-  static const rt::FieldTable<OriginDB>& fields() {
-    static const rt::FieldTable<OriginDB> t{
-        {"origin_id", &OriginDB::origin_id},
-        {"origin_name", &OriginDB::origin_name},
-        {"description", &OriginDB::description},
-    };
-    return t;
-  }
+struct OriginDB {
+  RT_RECORD(OriginDB, ORIGIN_DB_FIELDS)
 };

@@ -5,14 +5,15 @@
 
 #include "runtime/core/Record.h"
 
-struct QuestVO {
-  std::int32_t quest_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t quest_id = 0;
-  std::int32_t status = 0;
-  std::int32_t condition_finish = 0;
-  std::int32_t accept_time = 0;
-  std::int32_t end_time = 0;
+#define QUEST_VO_FIELDS(F)          \
+  F(std::int32_t, quest_sn)         \
+  F(std::int32_t, player_id)        \
+  F(std::int32_t, quest_id)         \
+  F(std::int32_t, status)           \
+  F(std::int32_t, condition_finish) \
+  F(std::int32_t, accept_time)      \
+  F(std::int32_t, end_time)
 
-  static const rt::FieldTable<QuestVO>& fields();
+struct QuestVO {
+  RT_RECORD(QuestVO, QUEST_VO_FIELDS)
 };

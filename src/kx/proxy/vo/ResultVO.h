@@ -6,15 +6,16 @@
 
 #include "runtime/core/Record.h"
 
-struct ResultVO {
-  std::int32_t result_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t result_type = 0;
-  std::int32_t event_id = 0;
-  std::int32_t event_sn = 0;
-  std::string text;
-  std::int32_t event_time = 0;
-  std::int32_t result_status = 0;
+#define RESULT_VO_FIELDS(F)    \
+  F(std::int32_t, result_sn)   \
+  F(std::int32_t, player_id)   \
+  F(std::int32_t, result_type) \
+  F(std::int32_t, event_id)    \
+  F(std::int32_t, event_sn)    \
+  F(std::string, text)         \
+  F(std::int32_t, event_time)  \
+  F(std::int32_t, result_status)
 
-  static const rt::FieldTable<ResultVO>& fields();
+struct ResultVO {
+  RT_RECORD(ResultVO, RESULT_VO_FIELDS)
 };

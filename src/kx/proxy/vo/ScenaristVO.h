@@ -6,21 +6,22 @@
 
 #include "runtime/core/Record.h"
 
-struct ScenaristVO {
-  std::int32_t scenarist_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t status = 0;
-  std::int32_t status_time = 0;
-  std::int32_t scenarist_id = 0;
-  std::string scenarist_name;
-  std::int32_t sex = 0;
-  std::int32_t head_id = 0;
-  std::int32_t talent1 = 0;
-  std::int32_t talent2 = 0;
-  std::int32_t talent3 = 0;
-  std::int32_t talent4 = 0;
-  std::int32_t proficiency = 0;
-  std::int32_t efficiency = 0;
+#define SCENARIST_VO_FIELDS(F)   \
+  F(std::int32_t, scenarist_sn)  \
+  F(std::int32_t, player_id)     \
+  F(std::int32_t, status)        \
+  F(std::int32_t, status_time)   \
+  F(std::int32_t, scenarist_id)  \
+  F(std::string, scenarist_name) \
+  F(std::int32_t, sex)           \
+  F(std::int32_t, head_id)       \
+  F(std::int32_t, talent1)       \
+  F(std::int32_t, talent2)       \
+  F(std::int32_t, talent3)       \
+  F(std::int32_t, talent4)       \
+  F(std::int32_t, proficiency)   \
+  F(std::int32_t, efficiency)
 
-  static const rt::FieldTable<ScenaristVO>& fields();
+struct ScenaristVO {
+  RT_RECORD(ScenaristVO, SCENARIST_VO_FIELDS)
 };

@@ -5,15 +5,16 @@
 
 #include "runtime/core/Record.h"
 
-struct SearchVO {
-  std::int32_t search_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t search_id = 0;
-  std::int32_t searcher_sn = 0;
-  std::int32_t status = 0;
-  std::int32_t status_time = 0;
-  std::int32_t result_type = 0;
-  std::int32_t result = 0;
+#define SEARCH_VO_FIELDS(F)    \
+  F(std::int32_t, search_sn)   \
+  F(std::int32_t, player_id)   \
+  F(std::int32_t, search_id)   \
+  F(std::int32_t, searcher_sn) \
+  F(std::int32_t, status)      \
+  F(std::int32_t, status_time) \
+  F(std::int32_t, result_type) \
+  F(std::int32_t, result)
 
-  static const rt::FieldTable<SearchVO>& fields();
+struct SearchVO {
+  RT_RECORD(SearchVO, SEARCH_VO_FIELDS)
 };

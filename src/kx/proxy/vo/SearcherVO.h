@@ -6,20 +6,21 @@
 
 #include "runtime/core/Record.h"
 
-struct SearcherVO {
-  std::int32_t searcher_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t status = 0;
-  std::int32_t status_time = 0;
-  std::int32_t head_id = 0;
-  std::string searcher_name;
-  std::int32_t sex = 0;
-  std::int32_t talent1 = 0;
-  std::int32_t talent2 = 0;
-  std::int32_t talent3 = 0;
-  std::int32_t talent4 = 0;
-  std::int32_t proficiency = 0;
-  std::int32_t efficiency = 0;
+#define SEARCHER_VO_FIELDS(F)   \
+  F(std::int32_t, searcher_sn)  \
+  F(std::int32_t, player_id)    \
+  F(std::int32_t, status)       \
+  F(std::int32_t, status_time)  \
+  F(std::int32_t, head_id)      \
+  F(std::string, searcher_name) \
+  F(std::int32_t, sex)          \
+  F(std::int32_t, talent1)      \
+  F(std::int32_t, talent2)      \
+  F(std::int32_t, talent3)      \
+  F(std::int32_t, talent4)      \
+  F(std::int32_t, proficiency)  \
+  F(std::int32_t, efficiency)
 
-  static const rt::FieldTable<SearcherVO>& fields();
+struct SearcherVO {
+  RT_RECORD(SearcherVO, SEARCHER_VO_FIELDS)
 };

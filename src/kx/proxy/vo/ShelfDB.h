@@ -6,17 +6,11 @@
 
 #include "runtime/core/Record.h"
 
-struct ShelfDB {
-  std::int32_t street_building_id = 0;
-  std::int32_t shelf_id = 0;
-  std::int32_t base = 0;
+#define SHELF_DB_FIELDS(F)            \
+  F(std::int32_t, street_building_id) \
+  F(std::int32_t, shelf_id)           \
+  F(std::int32_t, base)
 
-  static const rt::FieldTable<ShelfDB>& fields() {
-    static const rt::FieldTable<ShelfDB> t{
-        {"street_building_id", &ShelfDB::street_building_id},
-        {"shelf_id", &ShelfDB::shelf_id},
-        {"base", &ShelfDB::base},
-    };
-    return t;
-  }
+struct ShelfDB {
+  RT_RECORD(ShelfDB, SHELF_DB_FIELDS)
 };

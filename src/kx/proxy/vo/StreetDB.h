@@ -6,27 +6,16 @@
 
 #include "runtime/core/Record.h"
 
-struct StreetDB {
-  std::int32_t street_id = 0;
-  std::string street_name;
-  std::int32_t city_id = 0;
-  std::int32_t population = 0;
-  double population_increase = 0;
-  double travel_population = 0;
-  double cpi = 0;
-  std::string description;
+#define STREET_DB_FIELDS(F)      \
+  F(std::int32_t, street_id)     \
+  F(std::string, street_name)    \
+  F(std::int32_t, city_id)       \
+  F(std::int32_t, population)    \
+  F(double, population_increase) \
+  F(double, travel_population)   \
+  F(double, cpi)                 \
+  F(std::string, description)
 
-  static const rt::FieldTable<StreetDB>& fields() {
-    static const rt::FieldTable<StreetDB> t{
-        {"street_id", &StreetDB::street_id},
-        {"street_name", &StreetDB::street_name},
-        {"city_id", &StreetDB::city_id},
-        {"population", &StreetDB::population},
-        {"population_increase", &StreetDB::population_increase},
-        {"travel_population", &StreetDB::travel_population},
-        {"cpi", &StreetDB::cpi},
-        {"description", &StreetDB::description},
-    };
-    return t;
-  }
+struct StreetDB {
+  RT_RECORD(StreetDB, STREET_DB_FIELDS)
 };

@@ -6,23 +6,24 @@
 
 #include "runtime/core/Record.h"
 
-struct UserVO {
-  std::int32_t player_id = 0;
-  std::string platform;
-  std::string account;
-  std::int32_t server_id = 0;
-  std::int32_t adult = 0;
-  std::int32_t gm = 0;
-  std::string register_ip;
-  std::int32_t register_time = 0;
-  std::string login_ip;
-  std::string login_session;
-  std::int32_t login_time = 0;
-  std::int32_t logout_time = 0;
-  std::int32_t sum_time = 0;
-  std::int32_t login_sum_time = 0;
-  std::int32_t logout_sum_time = 0;
-  std::int32_t active_time = 0;
+#define USER_VO_FIELDS(F)          \
+  F(std::int32_t, player_id)       \
+  F(std::string, platform)         \
+  F(std::string, account)          \
+  F(std::int32_t, server_id)       \
+  F(std::int32_t, adult)           \
+  F(std::int32_t, gm)              \
+  F(std::string, register_ip)      \
+  F(std::int32_t, register_time)   \
+  F(std::string, login_ip)         \
+  F(std::string, login_session)    \
+  F(std::int32_t, login_time)      \
+  F(std::int32_t, logout_time)     \
+  F(std::int32_t, sum_time)        \
+  F(std::int32_t, login_sum_time)  \
+  F(std::int32_t, logout_sum_time) \
+  F(std::int32_t, active_time)
 
-  static const rt::FieldTable<UserVO>& fields();
+struct UserVO {
+  RT_RECORD(UserVO, USER_VO_FIELDS)
 };

@@ -7,36 +7,22 @@
 
 #include "runtime/core/Record.h"
 
+#define WORK_DB_FIELDS(F)      \
+  F(std::int32_t, work_id)     \
+  F(std::string, work_name)    \
+  F(std::string, description)  \
+  F(std::int32_t, work_type)   \
+  F(std::int32_t, need_level)  \
+  F(std::int32_t, need_hp)     \
+  F(std::int32_t, need_time)   \
+  F(std::int32_t, award_type)  \
+  F(std::int32_t, award)       \
+  F(std::int32_t, award_param) \
+  F(std::int32_t, award_prestige)
+
 struct WorkDB {
-  std::int32_t work_id = 0;
-  std::string work_name;
-  std::string description;
-  std::int32_t work_type = 0;
-  std::int32_t need_level = 0;
-  std::int32_t need_hp = 0;
-  std::int32_t need_time = 0;
-  std::int32_t award_type = 0;
-  std::int32_t award = 0;
-  std::int32_t award_param = 0;
-  std::int32_t award_prestige = 0;
+  RT_RECORD(WorkDB, WORK_DB_FIELDS)
 
   // The description's lines (separated by "|").
   std::vector<std::string> descriptionLines() const;
-
-  static const rt::FieldTable<WorkDB>& fields() {
-    static const rt::FieldTable<WorkDB> t{
-        {"work_id", &WorkDB::work_id},
-        {"work_name", &WorkDB::work_name},
-        {"description", &WorkDB::description},
-        {"work_type", &WorkDB::work_type},
-        {"need_level", &WorkDB::need_level},
-        {"need_hp", &WorkDB::need_hp},
-        {"need_time", &WorkDB::need_time},
-        {"award_type", &WorkDB::award_type},
-        {"award", &WorkDB::award},
-        {"award_param", &WorkDB::award_param},
-        {"award_prestige", &WorkDB::award_prestige},
-    };
-    return t;
-  }
 };

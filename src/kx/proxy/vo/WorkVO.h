@@ -5,16 +5,17 @@
 
 #include "runtime/core/Record.h"
 
-struct WorkVO {
-  std::int32_t work_sn = 0;
-  std::int32_t player_id = 0;
-  std::int32_t actor_sn = 0;
-  std::int32_t work_id = 0;
-  std::int32_t award_exp = 0;
-  std::int32_t award_proficiency = 0;
-  std::int32_t award_money = 0;
-  std::int32_t award_prestige = 0;
-  std::int32_t end_time = 0;
+#define WORK_VO_FIELDS(F)            \
+  F(std::int32_t, work_sn)           \
+  F(std::int32_t, player_id)         \
+  F(std::int32_t, actor_sn)          \
+  F(std::int32_t, work_id)           \
+  F(std::int32_t, award_exp)         \
+  F(std::int32_t, award_proficiency) \
+  F(std::int32_t, award_money)       \
+  F(std::int32_t, award_prestige)    \
+  F(std::int32_t, end_time)
 
-  static const rt::FieldTable<WorkVO>& fields();
+struct WorkVO {
+  RT_RECORD(WorkVO, WORK_VO_FIELDS)
 };

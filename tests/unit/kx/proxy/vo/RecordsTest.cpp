@@ -3,6 +3,7 @@
 #include "kx/proxy/vo/ActorVO.h"
 #include "kx/proxy/vo/FilmBroadcastSellVO.h"
 #include "kx/proxy/vo/FilmProduceSellVO.h"
+#include "kx/proxy/vo/FilmSellVO.h"
 #include "kx/proxy/vo/PlayerVO.h"
 #include "runtime/core/Record.h"
 #include "support/Values.h"
@@ -52,4 +53,12 @@ TEST(Records, PlayerFieldsKeepTheServerOrder) {
   EXPECT_EQ(keys[15], "department1_uptime");
   EXPECT_EQ(keys[23], "department5_uptime");
   EXPECT_EQ(keys[25], "prestige_buff_time");
+}
+
+TEST(Records, ExtendedRecordsListTheBaseFieldsFirst) {
+  std::vector<std::string_view> expected, keys;
+  for (const auto& f : FilmSellVO::fields()) expected.push_back(f.key);
+  expected.push_back("company_name");
+  for (const auto& f : FilmProduceSellVO::fields()) keys.push_back(f.key);
+  EXPECT_EQ(keys, expected);
 }
