@@ -5,6 +5,7 @@
 #include "apk/AppVersion.h"
 #include "kx/base/loader/KXFile.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/state/login/ServerFile.h"
 
 void KXApkVersion::checkUP(const std::string& address, OpenUrl openUrl, Quit quit) {
   if (AppUtil::debug) return;
@@ -16,6 +17,7 @@ void KXApkVersion::checkUP(const std::string& address, OpenUrl openUrl, Quit qui
         listIn(f->data.toString(), openUrl, quit);
       },
       [check](const std::shared_ptr<KXFile>&) {});
+  file->maxBytes = ServerFile::MAX_BYTES;
   check->file_ = file;
   file->start();
 }

@@ -39,7 +39,7 @@ class UpdateCheck : public ::testing::Test {
     recorder = std::make_shared<DialogRecorder>();
     AppUtil::facade->registerMediator(recorder);
     // Answers later, like a real download: the test runs them with deliver().
-    KXFile::installFetch([this](const std::string& url, std::function<void(rt::Bytes)> onBytes,
+    KXFile::installFetch([this](const std::string& url, std::size_t, std::function<void(rt::Bytes)> onBytes,
                                 std::function<void(const std::string&)> onFail) {
       requested.push_back(url);
       auto it = served.find(url);

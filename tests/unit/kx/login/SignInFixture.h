@@ -102,11 +102,12 @@ class SignInFixture : public ::testing::Test {
       g->address = address;
       return std::make_unique<FakeTransport>(g->sent);
     });
-    KXFile::installFetch([this](const std::string& url, std::function<void(rt::Bytes)> onBytes,
+    // Honours the download's limit, as the HTTP download does.
+    KXFile::installFetch([this](const std::string& url, std::size_t maxBytes, std::function<void(rt::Bytes)> onBytes,
                                 std::function<void(const std::string&)> onFail) {
       downloads.push_back(url);
       auto it = served.find(url);
-      if (it == served.end())
+      if (it == served.end() || (maxBytes > 0 && it->second.size() > maxBytes))
         loop.post([onFail = std::move(onFail)] { onFail("404"); });
       else
         loop.post([onBytes = std::move(onBytes), text = it->second] { onBytes(rt::Bytes(text.begin(), text.end())); });
