@@ -88,7 +88,7 @@ namespace {
 std::string redirectTarget(CURL* easy, const HttpRequest& request, long status, int followed, std::string& refused) {
   char* location = nullptr;
   curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
-  const std::string to = location ? location : "";
+  std::string to = location ? location : "";
   if (request.redirects == HttpRequest::Redirects::None || request.method != "GET") {
     refused = "redirect not followed";
   } else if (to.empty()) {
