@@ -10,6 +10,13 @@ if(KX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library for libFuzzer's coverage, so a target links the code
+# it tests as the client has it; only the targets themselves link libFuzzer's main.
+if(KX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # kx_library(NAME [DEPS lib...]): a static library of every source in the current folder
 # and its sub-folders. Includes are rooted at src/ ("runtime/core/Value.h").
 function(kx_library name)

@@ -5,6 +5,9 @@
 #include "apk/AppVersion.h"
 #include "kx/base/loader/KXFile.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/state/login/ServerFile.h"
+#include "runtime/core/Log.h"
+#include "runtime/kit/Url.h"
 
 void KXApkVersion::checkUP(const std::string& address, OpenUrl openUrl, Quit quit) {
   if (AppUtil::debug) return;
@@ -16,6 +19,7 @@ void KXApkVersion::checkUP(const std::string& address, OpenUrl openUrl, Quit qui
         listIn(f->data.toString(), openUrl, quit);
       },
       [check](const std::shared_ptr<KXFile>&) {});
+  file->maxBytes = ServerFile::MAX_BYTES;
   check->file_ = file;
   file->start();
 }
@@ -29,7 +33,12 @@ void KXApkVersion::listIn(const std::string& text, const OpenUrl& openUrl, const
   AppUtil::showMsg(
       "@ui.new_version",
       [page, openUrl, quit](const rt::Any&) {
-        if (openUrl && !page.empty()) openUrl(page);
+        // The list comes from outside: only a web page goes to the browser, never a local file.
+        if (rt::Url::parse(page)) {
+          if (openUrl) openUrl(page);
+        } else if (!page.empty()) {
+          rt::logLine("update notice: the download page \"" + page + "\" is no http or https address; not opened");
+        }
         if (quit) quit();
       },
       "@ui.new_version_down");

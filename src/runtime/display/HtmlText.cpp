@@ -1,5 +1,6 @@
 #include "runtime/display/HtmlText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -8,6 +9,9 @@
 namespace rt {
 
 namespace {
+
+// Markup may ask for any size; a larger one is drawn at this one.
+constexpr double kMaxFontSize = 1000;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -197,7 +201,7 @@ HtmlText HtmlText::parse(std::string_view html, const TextFormat& base) {
         if (!size.empty()) {
           double v = std::atof(size.c_str());
           if (size[0] == '+' || size[0] == '-') v += f.size;
-          if (v > 0) f.size = v;
+          if (v > 0) f.size = std::min(v, kMaxFontSize);
         }
         std::string face = tag.attr("face");
         if (!face.empty()) f.font = face;

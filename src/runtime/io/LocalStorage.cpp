@@ -42,29 +42,29 @@ std::filesystem::path LocalStorage::defaultPath() { return userDataDir() / "stor
 
 LocalStorage::LocalStorage(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
+std::optional<std::map<std::string, Value>> LocalStorage::parse(std::string_view text) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  // Looked at before it is read, so that a file of another shape is refused, never thrown on.
+  auto format = doc.find("format");
+  auto items = doc.find("values");
+  if (format == doc.end() || !format->is_number() || *format != kFormat || items == doc.end() || !items->is_object())
+    return std::nullopt;
+  std::map<std::string, Value> values;
+  for (const auto& [key, item] : items->items()) {
+    Value v;
+    if (!fromJson(item, v)) return std::nullopt;
+    values.emplace(key, std::move(v));
+  }
+  return values;
+}
+
 void LocalStorage::load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   std::optional<std::string> text = readWholeFile(file_);
-  bool ok = false;
-  std::map<std::string, Value> values;
-  if (text) {
-    json doc = json::parse(*text, nullptr, false);
-    if (!doc.is_discarded() && doc.is_object() && doc.value("format", 0) == kFormat && doc.contains("values") &&
-        doc["values"].is_object()) {
-      ok = true;
-      for (const auto& [key, item] : doc["values"].items()) {
-        Value v;
-        if (!fromJson(item, v)) {
-          ok = false;
-          break;
-        }
-        values.emplace(key, std::move(v));
-      }
-    }
-  }
-  if (ok) {
-    values_ = std::move(values);
+  if (std::optional<std::map<std::string, Value>> values = text ? parse(*text) : std::nullopt) {
+    values_ = std::move(*values);
     return;
   }
   // Kept for a maintainer to look at; the player goes on with an empty store.
@@ -85,7 +85,9 @@ bool LocalStorage::save() {
     logLine("local storage: cannot create " + file_.parent_path().string());
     return false;
   }
-  if (!writeFileAtomically(file_, doc.dump(1), 0600, &error)) {
+  // Texts from outside (a server's name) need not be UTF-8; their bad bytes are stored as U+FFFD
+  // rather than failing the whole store.
+  if (!writeFileAtomically(file_, doc.dump(1, ' ', false, json::error_handler_t::replace), 0600, &error)) {
     logLine("local storage: " + error);
     return false;
   }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/core/Value.h"
 
@@ -38,6 +40,9 @@ class LocalStorage {
   bool remove(const std::string& key);
 
   const std::filesystem::path& file() const { return file_; }
+
+  // The values of a store file's text; nothing when it is not a store.
+  static std::optional<std::map<std::string, Value>> parse(std::string_view text);
 
  private:
   void load();

@@ -6,9 +6,13 @@
 #include <mutex>
 #include <tuple>
 
+#include "runtime/kit/Url.h"
+
 namespace rt {
 
 namespace {
+
+constexpr int kMaxRedirects = 5;
 
 // While transfers run, the loop comes back at least this often so sockets get polled even
 // when the host's waiter only watches window events.
@@ -67,6 +71,8 @@ struct HttpClient::Transfer {
   curl_slist* headers = nullptr;
   Collected received;
   std::string contentType;
+  int redirects = 0;
+  std::string refusedRedirect;  // why the last redirect answer was not followed
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -74,6 +80,34 @@ struct HttpClient::Transfer {
     if (headers) curl_slist_free_all(headers);
   }
 };
+
+namespace {
+
+// Where a finished transfer's redirect answer leads when it may be followed; empty, with the
+// reason in `refused`, when it may not.
+std::string redirectTarget(CURL* easy, const HttpRequest& request, long status, int followed, std::string& refused) {
+  char* location = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+  std::string to = location ? location : "";
+  if (request.redirects == HttpRequest::Redirects::None || request.method != "GET") {
+    refused = "redirect not followed";
+  } else if (to.empty()) {
+    refused = "redirect without a location";
+  } else if (followed >= kMaxRedirects) {
+    refused = "too many redirects";
+  } else {
+    char* at = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &at);
+    std::optional<Url> from = Url::parse(at ? at : "");
+    std::optional<Url> next = Url::parse(to);
+    if (from && next && from->scheme == next->scheme && from->host == next->host) return to;
+    refused = "redirect to another scheme or host not followed";
+  }
+  refused = "HTTP " + std::to_string(status) + ": " + refused + (to.empty() ? "" : " (" + to + ")");
+  return {};
+}
+
+}  // namespace
 
 HttpClient::HttpClient(EventLoop& loop) : loop_(loop), alive_(std::make_shared<bool>(true)) {
   globalInit();
@@ -105,10 +139,9 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback done) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->received);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, not by curl, which would follow them anywhere.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_SHARE, share_);
   curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // the cookie engine, without a file
@@ -168,6 +201,19 @@ void HttpClient::process() {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), msg->easy_handle);
     auto it = transfers_.find(raw->id);
     if (it == transfers_.end()) continue;
+    long status = 0;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK && status >= 300 && status < 400) {
+      Transfer& t = *it->second;
+      std::string to = redirectTarget(t.easy, t.request, status, t.redirects, t.refusedRedirect);
+      if (!to.empty()) {
+        ++t.redirects;
+        t.received.body.clear();
+        curl_easy_setopt(t.easy, CURLOPT_URL, to.c_str());
+        curl_multi_add_handle(static_cast<CURLM*>(multi_), t.easy);
+        continue;
+      }
+    }
     finished.emplace_back(std::move(it->second), code);
     transfers_.erase(it);
   }
@@ -187,6 +233,10 @@ void HttpClient::process() {
     } else if (code != CURLE_OK) {
       r.error = classify(code);
       r.message = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+    } else if (!t->refusedRedirect.empty()) {
+      r.error = HttpResponse::Error::Http;
+      r.message = t->refusedRedirect;
+      r.body.clear();
     } else if (r.status >= 400) {
       r.error = HttpResponse::Error::Http;
       r.message = "HTTP " + std::to_string(r.status);

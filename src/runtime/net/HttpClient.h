@@ -18,6 +18,11 @@
 namespace rt {
 
 struct HttpRequest {
+  // None: a redirect answer is an Http error, so that a call and what it carries go nowhere
+  // but the address given. SameHost: a GET follows up to five redirects that keep the scheme
+  // and the host; one elsewhere (https to http included) is an Http error.
+  enum class Redirects { None, SameHost };
+
   std::string method = "GET";  // GET or POST
   std::string url;
   std::string body;
@@ -27,6 +32,7 @@ struct HttpRequest {
   // A longer answer (after decompression) breaks the exchange off, as an Io error, so that a
   // broken or hostile server cannot fill the memory.
   std::size_t maxBodyBytes = std::size_t{64} << 20;
+  Redirects redirects = Redirects::None;
 };
 
 struct HttpResponse {
@@ -34,7 +40,7 @@ struct HttpResponse {
     None,
     Connection,  // refused, unresolvable or unreachable
     Timeout,
-    Http,      // a status of 400 or more
+    Http,      // a status of 400 or more, or a redirect not followed
     Security,  // TLS handshake or certificate
     Io,        // the exchange broke off
   };

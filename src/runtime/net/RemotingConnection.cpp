@@ -35,6 +35,8 @@ void RemotingConnection::call(const std::string& target, const std::vector<Value
   request.contentType = "application/x-amf";
   request.body = encodeCall(target, args, response);
   request.timeoutMs = timeoutMs_;
+  // A call, the sign-in's password with it, goes to its gateway only; a redirect fails it.
+  request.redirects = HttpRequest::Redirects::None;
   auto id = std::make_shared<HttpClient::RequestId>(0);
   std::weak_ptr<std::set<HttpClient::RequestId>> running = running_;
   *id = http_.send(std::move(request), [running, id, response, target, h = std::move(handlers)](const HttpResponse& r) {

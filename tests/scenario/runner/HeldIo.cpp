@@ -56,15 +56,16 @@ AMFTransport::Factory heldTransport(Gate& gate, AMFTransport::Factory inner) {
 }
 
 KXFile::Fetch heldFetch(Gate& gate, KXFile::Fetch inner) {
-  return [&gate, inner = std::move(inner)](const std::string& url, std::function<void(rt::Bytes)> onBytes,
+  return [&gate, inner = std::move(inner)](const std::string& url, std::size_t maxBytes,
+                                           std::function<void(rt::Bytes)> onBytes,
                                            std::function<void(const std::string&)> onFail) {
     Gate::Ticket ticket = gate.open(url);
     if (!ticket) {
-      inner(url, std::move(onBytes), std::move(onFail));
+      inner(url, maxBytes, std::move(onBytes), std::move(onFail));
       return;
     }
     inner(
-        url,
+        url, maxBytes,
         [ticket, onBytes = std::move(onBytes)](rt::Bytes bytes) {
           Gate::arrive(ticket, [onBytes, bytes = std::move(bytes)] { onBytes(bytes); });
         },

@@ -15,6 +15,7 @@
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/view/layer/ScreenClass.h"
+#include "runtime/core/Log.h"
 #include "runtime/mvc/Mediator.h"
 #include "support/FakeDownloads.h"
 #include "support/NotificationRecorder.h"
@@ -67,6 +68,36 @@ TEST_F(UpdateCheck, NewerVersionShowsTheNoticeWhoseButtonOpensThePageAndQuits) {
   d.rhand({});
   EXPECT_EQ(opened, std::vector<std::string>{"http://h/client.apk"});
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(UpdateCheck, TheNoticeOpensOnlyAWebPage) {
+  std::vector<std::string> logged;
+  rt::LogSink before = rt::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+  struct Case {
+    const char* page;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://h/client.apk", true}, {"HTTP://h/client.apk", true},  {"file:///etc/passwd", false},
+      {"/etc/passwd", false},         {"javascript:alert(1)", false}, {"intent://h#Intent;end", false},
+      {"http://h/a b", false},
+  };
+  for (const Case& c : cases) {
+    served["http://h/list.xml"] =
+        std::string("<serverlist><version>999.0.0</version><android>") + c.page + "</android></serverlist>";
+    recorder->clear();
+    opened.clear();
+    logged.clear();
+    quits = 0;
+    KXApkVersion::checkUP("http://h/list.xml", openUrl, quit);
+    deliver();
+    ASSERT_EQ(recorder->dialogRecords().size(), 1u) << c.page;
+    recorder->dialogRecords()[0].rhand({});
+    EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.page} : std::vector<std::string>{}) << c.page;
+    EXPECT_EQ(logged.size(), c.opened ? 0u : 1u) << c.page;
+    EXPECT_EQ(quits, 1) << c.page;
+  }
+  rt::setLogSink(before);
 }
 
 TEST_F(UpdateCheck, NoNoticeWithoutANewerVersion) {

@@ -17,11 +17,13 @@ bool KXFile::isRemote(const std::string& address) {
 }
 
 KXFile::Fetch KXFile::overHttp(rt::HttpClient& http, std::int64_t timeoutMs) {
-  return [&http, timeoutMs](const std::string& url, std::function<void(rt::Bytes)> onBytes,
+  return [&http, timeoutMs](const std::string& url, std::size_t maxBytes, std::function<void(rt::Bytes)> onBytes,
                             std::function<void(const std::string&)> onFail) {
     rt::HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs;
+    if (maxBytes > 0) request.maxBodyBytes = maxBytes;
+    request.redirects = rt::HttpRequest::Redirects::SameHost;
     http.send(std::move(request),
               [onBytes = std::move(onBytes), onFail = std::move(onFail)](const rt::HttpResponse& r) {
                 if (r.ok())
@@ -45,7 +47,7 @@ void KXFile::start() {
   };
   if (isRemote(address_)) {
     if (installedFetch())
-      installedFetch()(address_, onBytes, onFail);
+      installedFetch()(address_, maxBytes, onBytes, onFail);
     else
       onFail("no download installed for " + address_);
     return;

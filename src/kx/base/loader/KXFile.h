@@ -17,8 +17,9 @@ class HttpClient;
 class KXFile : public std::enable_shared_from_this<KXFile> {
  public:
   using Handler = std::function<void(const std::shared_ptr<KXFile>&)>;
-  // Downloads a whole "http://" or "https://" address; answers in a later turn of the loop.
-  using Fetch = std::function<void(const std::string& url, std::function<void(rt::Bytes)> onBytes,
+  // Downloads a whole "http://" or "https://" address, failing past `maxBytes` (0: the
+  // download's own limit); answers in a later turn of the loop.
+  using Fetch = std::function<void(const std::string& url, std::size_t maxBytes, std::function<void(rt::Bytes)> onBytes,
                                    std::function<void(const std::string& error)> onFail)>;
 
   KXFile(std::shared_ptr<rt::FileReader> reader, std::string address, Handler rhand = {}, Handler fhand = {});
@@ -27,6 +28,8 @@ class KXFile : public std::enable_shared_from_this<KXFile> {
   const std::string& address() const { return address_; }
   std::string key;
   rt::Value data;  // the text (bytes for KXByteArray); none after a failure
+  // A longer download fails, for files from outside whose size is known to be small.
+  std::size_t maxBytes = 0;
 
   // Starts the load; the answer comes in a later turn of the loop.
   void start();

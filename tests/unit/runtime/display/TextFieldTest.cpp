@@ -190,6 +190,25 @@ TEST(HtmlText, MalformedInputStaysText) {
   EXPECT_EQ(rt::HtmlText::parse("<p>one</p><p>two</p>", base).text, "one\ntwo");
 }
 
+TEST(HtmlText, FontSizesAreBounded) {
+  rt::TextFormat base;
+  struct Case {
+    const char* size;
+    double shown;
+  };
+  const Case cases[] = {{"99999999", 1000}, {"1e999", 1000},    {"+99999999", 1000},
+                        {"999", 999},       {"nan", base.size}, {"-999", base.size}};
+  for (const Case& c : cases) {
+    const std::string html = std::string("<font size='") + c.size + "'>x</font>";
+    auto h = rt::HtmlText::parse(html, base);
+    ASSERT_EQ(h.spans.size(), 1u) << c.size;
+    EXPECT_EQ(h.spans[0].format.size, c.shown) << c.size;
+    rt::TextField t;
+    t.setHtmlText(html);
+    EXPECT_GT(t.textWidth(), 0) << c.size;
+  }
+}
+
 TEST(TextField, LinksDispatchTheirEvent) {
   auto stage = std::make_shared<rt::Stage>(400, 100);
   auto t = std::make_shared<rt::TextField>();

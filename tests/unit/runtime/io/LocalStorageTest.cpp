@@ -84,6 +84,7 @@ TEST(LocalStorage, DamagedFileIsSetAsideAndAnEmptyStoreStarts) {
                            "[1,2]",
                            "{\"format\":99,\"values\":{}}",
                            "{\"format\":1,\"values\":{\"a\":{\"int\":\"x\"}}}",
+                           "{\"format\":\"1\",\"values\":{}}",
                            "\xff\xfe garbage"};
   for (const char* content : damaged) {
     TempDir dir;
@@ -100,6 +101,18 @@ TEST(LocalStorage, DamagedFileIsSetAsideAndAnEmptyStoreStarts) {
     EXPECT_TRUE(s.setInt("a", 1));
     EXPECT_EQ(rt::LocalStorage(file).getInt("a"), 1);
   }
+}
+
+TEST(LocalStorage, ATextThatIsNotUtf8IsStoredWithItsBadBytesReplaced) {
+  TempDir dir;
+  const auto file = dir / "storage.json";
+  rt::LocalStorage s(file);
+  ASSERT_TRUE(s.setInt("start_count", 4));
+  EXPECT_TRUE(s.setText("server_name", "\xe9\xa6\x99\xb8\xff一区"));
+  EXPECT_EQ(s.getText("server_name"), "\xe9\xa6\x99\xb8\xff一区");  // as given for this run
+  rt::LocalStorage again(file);
+  EXPECT_EQ(again.getText("server_name"), "香\xef\xbf\xbd\xef\xbf\xbd一区");
+  EXPECT_EQ(again.getInt("start_count"), 4);
 }
 
 TEST(LocalStorage, FailedWriteIsReportedAndTheValueKeptForTheRun) {

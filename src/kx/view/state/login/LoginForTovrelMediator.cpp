@@ -1,7 +1,5 @@
 #include "kx/view/state/login/LoginForTovrelMediator.h"
 
-#include <pugixml.hpp>
-
 #include "kx/base/Edition.h"
 #include "kx/base/StateBase.h"
 #include "kx/base/loader/KXLoader.h"
@@ -11,6 +9,7 @@
 #include "kx/util/AppUtil.h"
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/LoginCheck.h"
+#include "kx/view/state/login/ServerFile.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -94,13 +93,16 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   keyListener_ = ui->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) {
     if (static_cast<rt::KeyboardEvent&>(e).keyCode() == KEY_ENTER) login();
   });
-  if (hasServerFile()) xmlRhand(stored(SERVER_XML));
+  if (hasServerFile()) {
+    const std::string file = stored(SERVER_XML);
+    // A whole server file kept by an earlier version shrinks to what is read, once.
+    if (const std::string kept = ServerFile::kept(file); kept != file) AppUtil::storage->setText(SERVER_XML, kept);
+    xmlRhand(file);
+  }
 }
 
 void LoginForTovrelMediator::xmlRhand(const std::string& text) {
-  pugi::xml_document doc;
-  const std::string address =
-      doc.load_string(text.c_str()) ? doc.document_element().child("NetAddress").text().get() : std::string();
+  const std::string address = ServerFile::gateway(text);
   // A stored file without a gateway leaves the connection as it was; the sign-in then fails
   // with the network message rather than calling nowhere.
   if (!address.empty()) AppUtil::AMF = std::make_shared<AMFConnect>(address);

@@ -3,6 +3,7 @@
 #include "kx/base/loader/KXFile.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/state/login/ServerFile.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/io/LocalStorage.h"
 
@@ -43,6 +44,7 @@ void UIServerList::load() {
         AppUtil::send(Notis::DATA_LOADING, false);
         failed();
       });
+  file->maxBytes = ServerFile::MAX_BYTES;
   file->start();
 }
 
@@ -75,7 +77,7 @@ void UIServerList::choose(int slot) {
         if (auto s = AppUtil::storage) {
           s->setText("server_name", entry.name);
           s->setText("server_id", entry.id);
-          s->setText("server_xml", text);
+          s->setText("server_xml", ServerFile::kept(text));
         }
         auto callback = callback_;
         close();
@@ -86,6 +88,7 @@ void UIServerList::choose(int slot) {
         AppUtil::send(Notis::DATA_LOADING, false);
         AppUtil::showMsg("@ui.net_error");
       });
+  file->maxBytes = ServerFile::MAX_BYTES;
   file->start();
 }
 

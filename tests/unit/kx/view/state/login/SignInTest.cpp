@@ -10,6 +10,7 @@
 #include "kx/base/net/AMFTransport.h"
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/LoginForTovrelMediator.h"
+#include "kx/view/state/login/ServerFile.h"
 #include "kx/view/state/login/UIReg.h"
 #include "kx/view/state/login/UIServerList.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -229,7 +230,7 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   chooseServer();
   EXPECT_EQ(storage->getText("server_name"), "一区 九龙片场");
   EXPECT_EQ(storage->getText("server_id"), "7");
-  EXPECT_EQ(storage->getText("server_xml"), served["http://h/s7.xml"]);
+  EXPECT_EQ(storage->getText("server_xml"), "<server><NetAddress>http://h/gateway/game</NetAddress></server>");
   EXPECT_FALSE(login->uiServer->content()->parent());
   ASSERT_TRUE(AppUtil::AMF);
   EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game");
@@ -305,6 +306,63 @@ TEST_F(SignIn, RefusalsOfTheServices) {
   EXPECT_EQ(floats().back(), "维护中");
   EXPECT_EQ(recorder->dialogs().back(), "@ui.net_error");
   EXPECT_TRUE(states().empty());
+}
+
+TEST_F(SignIn, OnlyTheGatewayOfABulkyServerFileIsKept) {
+  serve();
+  const std::string bulk(ServerFile::MAX_BYTES / 4, 'x');
+  served["http://h/s7.xml"] = "<server><debug>" + bulk +
+                              "</debug><NetAddress>http://h/gateway/game?a=1&amp;b=&lt;"
+                              "</NetAddress><host>" +
+                              bulk + "</host></server>";
+  start();
+  chooseServer();
+  const std::string kept = "<server><NetAddress>http://h/gateway/game?a=1&amp;b=&lt;</NetAddress></server>";
+  EXPECT_EQ(storage->getText("server_xml"), kept);
+  EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game?a=1&b=<");
+
+  // The next start signs in on the same gateway from what was kept.
+  AppUtil::AMF.reset();
+  start();
+  ASSERT_TRUE(AppUtil::AMF);
+  EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game?a=1&b=<");
+  EXPECT_EQ(login->serverID, "7");
+}
+
+TEST_F(SignIn, AWholeServerFileStoredEarlierShrinksToItsGatewayOnce) {
+  storage->setText("server_name", "一区");
+  storage->setText("server_id", "7");
+  storage->setText("server_xml", serverFile("http://h/gateway/game"));
+  start();
+  EXPECT_EQ(storage->getText("server_xml"), "<server><NetAddress>http://h/gateway/game</NetAddress></server>");
+  ASSERT_TRUE(AppUtil::AMF);
+  EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game");
+  EXPECT_EQ(storage->getText("server_name"), "一区");
+
+  // A stored file without a gateway stays a chosen server, as before; sign-in then fails on the network.
+  storage->setText("server_xml", "not xml");
+  start();
+  EXPECT_TRUE(storage->has("server_xml"));
+}
+
+TEST_F(SignIn, ListsAndServerFilesPastTheLimitAreNotTaken) {
+  serve();
+  const std::string padding = "<!--" + std::string(ServerFile::MAX_BYTES, ' ') + "-->";
+  const std::string list = served[LIST];
+  served[LIST] = list + padding;
+  start();
+  click(login->btnServer);
+  settle();
+  EXPECT_EQ(recorder->dialogs(), std::vector<std::string>{"@ui.net_error"});
+  EXPECT_TRUE(login->uiServer->entries().empty());
+
+  served[LIST] = list;
+  served["http://h/s7.xml"] += padding;
+  recorder->clear();
+  chooseServer();
+  EXPECT_EQ(recorder->dialogs(), std::vector<std::string>{"@ui.net_error"});
+  EXPECT_FALSE(storage->has("server_xml"));
+  EXPECT_FALSE(storage->has("server_name"));
 }
 
 TEST_F(SignIn, AFailedServerFileChangesNothing) {
