@@ -8,16 +8,19 @@
 #include <string>
 
 #include "Client.h"
+#include "Model.h"
+#include "Paths.h"
 #include "Recorder.h"
+#include "ScreenData.h"
 #include "fixtures/Fixtures.h"
 #include "kx/base/Edition.h"
 #include "kx/base/KXFacade.h"
 #include "kx/base/net/AMFConnect.h"
-#include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/view/MainMediator.h"
@@ -42,13 +45,33 @@ struct Failure {
   std::string why;
 };
 
-// Counts the notifications a remote call's failure sends, under their own names.
+// Counts the notifications a remote call's failure sends, under their own names, and every
+// screen request by the NAME it carries.
 class Notes : public rt::Mediator {
  public:
   static constexpr const char* NAME = "ScenarioNotes";
   Notes() : rt::Mediator(NAME) {}
-  std::vector<std::string> listNotificationInterests() const override { return {Notis::LOGIN_AGIN, Notis::EXIT_LOGIN}; }
+  std::vector<std::string> listNotificationInterests() const override {
+    return {Notis::LOGIN_AGIN, Notis::EXIT_LOGIN, Notis::UI_SHOW};
+  }
+  void handleNotification(const rt::Notification& n) override {
+    if (n.getName() == Notis::UI_SHOW)
+      ++requests()[n.getType()];
+    else
+      record(n.getName());
+  }
+};
+
+// Counts one notification a scenario watches, under its name.
+class Watch : public rt::Mediator {
+ public:
+  explicit Watch(std::string notification)
+      : rt::Mediator("ScenarioWatch:" + notification), notification_(std::move(notification)) {}
+  std::vector<std::string> listNotificationInterests() const override { return {notification_}; }
   void handleNotification(const rt::Notification& n) override { record(n.getName()); }
+
+ private:
+  std::string notification_;
 };
 
 bool isWholeNumber(const std::string& s) {
@@ -57,13 +80,6 @@ bool isWholeNumber(const std::string& s) {
     if (s[i] < '0' || s[i] > '9') return false;
   return s != "-";
 }
-
-// What a path names: the control (when the path ends at one) and its view.
-struct Target {
-  std::shared_ptr<rt::Mediator> owner;
-  std::shared_ptr<KXMediator> control;
-  rt::DisplayObjectPtr view;
-};
 
 class Runner {
  public:
@@ -103,24 +119,26 @@ class Runner {
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().type(w[2]);
+      client_.type(w[2]);
     } else if (name == "clear") {
       // As a player empties a field: to its end, then Backspace until nothing is left.
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().key(rt::Keyboard::END, 0);
-      for (int i = 0; i < 1000 && !field->text().empty(); ++i) client_.host().key(rt::Keyboard::BACKSPACE, 0);
+      client_.key(rt::Keyboard::END);
+      for (int i = 0; i < 1000 && !field->text().empty(); ++i) client_.key(rt::Keyboard::BACKSPACE);
       if (!field->text().empty()) throw Failure{w[1] + " cannot be emptied"};
     } else if (name == "enter") {
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().key(13, '\r');
+      client_.key(rt::Keyboard::ENTER);
     } else if (name == "drag") {
       drag(w[1], std::stod(w[2]), std::stod(w[3]), std::stoll(w[4]));
     } else if (name == "show") {
-      show(w[1], w.size() > 2 ? rt::Any(rt::Value(w[2])) : rt::Any(), w.size() > 2);
+      show(w[1], w.size() > 2 ? data(w[2]) : rt::Any(), w.size() > 2);
+    } else if (name == "watch") {
+      watch(w[1]);
     } else if (name == "hide") {
       AppUtil::send(Notis::UI_HIDE, rt::Value(w[1]));
     } else if (name == "msg") {
@@ -138,7 +156,7 @@ class Runner {
       std::error_code ec;
       fs::create_directories(opt_.screenshots, ec);
       std::string path = (fs::path(opt_.screenshots) / (w[1] + ".png")).string();
-      if (!client_.host().screenshot(path)) throw Failure{"cannot write " + path};
+      if (!client_.screenshot(path)) throw Failure{"cannot write " + path};
       std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
     } else if (name == "expect") {
       expect(s);
@@ -148,7 +166,10 @@ class Runner {
   // After each start of the client: its notes, and its connection when the stand-in runs.
   void started() {
     running_ = true;
-    if (AppUtil::facade) AppUtil::facade->registerMediator(std::make_shared<Notes>());
+    if (AppUtil::facade) {
+      AppUtil::facade->registerMediator(std::make_shared<Notes>());
+      for (const auto& n : watched_) AppUtil::facade->registerMediator(std::make_shared<Watch>(n));
+    }
     connect();
   }
 
@@ -163,41 +184,17 @@ class Runner {
     return std::dynamic_pointer_cast<MsgLayerMediator>(mediator(MsgLayerMediator::NAME));
   }
 
-  static rt::DisplayObjectPtr viewOf(const rt::Mediator& m) {
-    if (auto kx = dynamic_cast<const KXMediator*>(&m)) return kx->content();
-    return m.getViewComponent().get<rt::DisplayObject>();
+  Target resolve(const std::string& path) const {
+    if (!AppUtil::facade) throw Failure{"the client has no facade yet"};
+    try {
+      return resolvePath(*AppUtil::facade, path);
+    } catch (const PathError& e) {
+      throw Failure{e.what()};
+    }
   }
 
-  // "NAME.a.b": the mediator NAME, then the bound control path, then (for art children that no
-  // control binds, such as "lab" labels) child names in the display tree.
-  Target resolve(const std::string& path) const {
-    Target t;
-    size_t dot = path.find('.');
-    std::string name = path.substr(0, dot);
-    t.owner = mediator(name);
-    if (!t.owner) throw Failure{"no screen or mediator named " + name};
-    if (dot == std::string::npos) {
-      t.view = viewOf(*t.owner);
-      return t;
-    }
-    std::string rest = path.substr(dot + 1);
-    if (auto kx = std::dynamic_pointer_cast<KXMediator>(t.owner)) {
-      if ((t.control = findByPath(*kx, rest))) {
-        t.view = t.control->content();
-        if (!t.view) throw Failure{path + " is bound to no view"};
-        return t;
-      }
-    }
-    rt::DisplayObjectPtr at = viewOf(*t.owner);
-    std::stringstream parts(rest);
-    std::string part;
-    while (at && std::getline(parts, part, '.')) {
-      auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(at);
-      at = c ? c->findDescendant<rt::DisplayObject>(part) : nullptr;
-    }
-    if (!at) throw Failure{"nothing at " + path};
-    t.view = at;
-    return t;
+  std::shared_ptr<UserProxy> model() const {
+    return AppUtil::facade ? AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
   }
 
   static bool onStageAndVisible(const rt::DisplayObject& v) {
@@ -233,15 +230,15 @@ class Runner {
     if (!onStageAndVisible(*t.view)) throw Failure{path + " is not on screen"};
     if (!reaches(*t.view)) throw Failure{"the press at " + path + " goes to " + whatIsAt(*t.view)};
     rt::Point c = centre(*t.view);
-    client_.host().click(c.x, c.y);
+    client_.click(c.x, c.y);
   }
 
   void drag(const std::string& path, double dx, double dy, std::int64_t ms) {
     Target t = resolve(path);
     if (!reaches(*t.view)) throw Failure{"the drag at " + path + " goes to " + whatIsAt(*t.view)};
     rt::Point c = centre(*t.view);
-    client_.host().moveTo(c.x, c.y);
-    client_.host().press(c.x, c.y);
+    client_.moveTo(c.x, c.y);
+    client_.press(c.x, c.y);
     const std::int64_t steps = std::max<std::int64_t>(1, ms / 16);
     std::int64_t done = 0;
     for (std::int64_t i = 1; i <= steps; ++i) {
@@ -249,9 +246,9 @@ class Runner {
       client_.advance(at - done);
       done = at;
       double f = static_cast<double>(i) / static_cast<double>(steps);
-      client_.host().moveTo(c.x + dx * f, c.y + dy * f);
+      client_.moveTo(c.x + dx * f, c.y + dy * f);
     }
-    client_.host().release(c.x + dx, c.y + dy);
+    client_.release(c.x + dx, c.y + dy);
   }
 
   void show(const std::string& name, rt::Any data, bool withData) {
@@ -263,6 +260,20 @@ class Runner {
     if (!cls.create) throw Failure{"no screen " + name + " known to the runner"};
     rt::Any body = withData ? rt::Any::of(ScreenRequest{cls, std::move(data)}) : rt::Any::of(cls);
     AppUtil::send(Notis::UI_SHOW, body, name);
+  }
+
+  rt::Any data(const std::string& spec) const {
+    try {
+      return screenData(spec, AppUtil::db.get(), model().get());
+    } catch (const DataError& e) {
+      throw Failure{e.what()};
+    }
+  }
+
+  // Watched before the start: registered once the client has its facade.
+  void watch(const std::string& notification) {
+    watched_.push_back(notification);
+    if (running_ && AppUtil::facade) AppUtil::facade->registerMediator(std::make_shared<Watch>(notification));
   }
 
   static std::shared_ptr<rt::TextField> textFieldOf(const Target& t) {
@@ -307,6 +318,24 @@ class Runner {
       check(field != nullptr, w[2] + " shows no text");
       std::string want = resolveText(w[3]);
       check(field->text() == want, w[2] + " shows \"" + field->text() + "\", not \"" + want + "\"");
+    } else if (what == "literal") {
+      // As written: a text from outside that looks like a reference must still show as typed.
+      auto field = textFieldOf(resolve(w[2]));
+      check(field != nullptr, w[2] + " shows no text");
+      check(field->text() == w[3], w[2] + " shows \"" + field->text() + "\", not \"" + w[3] + "\"");
+    } else if (what == "requested") {
+      int n = requests()[w[2]];
+      check(n == std::stoi(w[3]), w[2] + " was requested " + std::to_string(n) + " times, not " + w[3]);
+    } else if (what == "model") {
+      auto m = model();
+      check(m != nullptr, "no player model is registered");
+      std::string got;
+      try {
+        got = readModel(*m, w[2]);
+      } catch (const ModelError& e) {
+        throw Failure{e.what()};
+      }
+      check(got == w[3], w[2] + " is \"" + got + "\", not \"" + w[3] + "\"");
     } else if (what == "visible") {
       check(onStageAndVisible(*resolve(w[2]).view), w[2] + " is not visible");
     } else if (what == "invisible") {
@@ -488,6 +517,7 @@ class Runner {
   bool running_ = false;
   bool player_ = false;
   long long resultClock_ = -1;  // the server clock a call's result handler last saw
+  std::vector<std::string> watched_;
 };
 
 }  // namespace
@@ -496,8 +526,15 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
   int result = 0;
   // Outlives the client, whose open connections would otherwise hold up its stop.
   std::unique_ptr<standin::Standin> server;
+  std::unique_ptr<Client> made;
+  try {
+    made = std::make_unique<Client>(options);
+  } catch (const std::exception& e) {
+    std::cerr << options.file << ": the client cannot start: " << e.what() << "\n";
+    return 1;
+  }
   {
-    Client client(options);
+    Client& client = *made;
     Runner runner(options, client, server);
     if (restarted) {
       client.start();

@@ -40,6 +40,9 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       {"start\nfault slow delay 100", "2: no fault option 'delay'"},
       {"start\nfault errno errno three", "2: errno takes a whole number"},
       {"start\nexpect clock noon", "2: clock takes seconds"},
+      // A watch may come before the start; a request count is a number.
+      {"watch UPDATE_FILM_LIST\nstart\nexpect requested UIFilmMain some", "3: requested takes a count"},
+      {"start\nexpect model filmList", "2: wrong number of arguments"},
   };
   for (const auto& c : cases) {
     auto s = scenario::parse(c.text);

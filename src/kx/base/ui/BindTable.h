@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <vector>
 
+class DragPageUtil;
 class KXMediator;
 
 // A typed list of view mediators that binding fills with new elements of its type.
@@ -66,6 +67,8 @@ struct BindEntry {
   std::function<BindList*(KXMediator& owner)> list;
   // Lists: the owner's prefix + "Handler", called with the clicked element; may be empty.
   std::function<void(KXMediator& owner, KXMediator& element)> handler;
+  // Drag lists: the pager, which a path step takes as its first shown row.
+  std::function<DragPageUtil*(KXMediator& owner)> drag;
 };
 
 class BindTable {
@@ -117,6 +120,17 @@ class Binds {
                   auto* o = dynamic_cast<Owner*>(&owner);
                   auto* a = dynamic_cast<Arg*>(&element);
                   if (o && a) (o->*handler)(*a);
+                }});
+    return *this;
+  }
+
+  // A drag list held by the owner (a unique or shared pointer to a DragPageUtil); binding
+  // passes it by, paths reach its first shown row.
+  template <class P>
+  Binds& drag(std::string name, P Owner::*pager) {
+    table_.add({std::move(name), {}, {}, {}, [pager](KXMediator& owner) -> DragPageUtil* {
+                  auto* o = dynamic_cast<Owner*>(&owner);
+                  return o ? (o->*pager).get() : nullptr;
                 }});
     return *this;
   }

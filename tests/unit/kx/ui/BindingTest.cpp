@@ -6,6 +6,7 @@
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UITab.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/util/DragPageUtil.h"
 #include "runtime/display/TextField.h"
 
 namespace {
@@ -39,6 +40,7 @@ class Panel : public UIBaseControl {
   Items<UIButton> itemsIdle;  // no handler declared
   std::shared_ptr<UIText> labMoney = std::make_shared<UIText>();
   std::shared_ptr<UIText> txtUnset;  // declared, never set
+  std::unique_ptr<DragPageUtil> dragPage;
   std::vector<std::string> calls;
 
   void itemsLineHandler(UIBaseControl& row) { calls.push_back("line:" + row.getMediatorName()); }
@@ -52,7 +54,8 @@ class Panel : public UIBaseControl {
                                    .list("itemsTab", &Panel::itemsTab, &Panel::itemsTabHandler)
                                    .list("itemsIdle", &Panel::itemsIdle)
                                    .member("labMoney", &Panel::labMoney)
-                                   .member("txtUnset", &Panel::txtUnset);
+                                   .member("txtUnset", &Panel::txtUnset)
+                                   .drag("dragPage", &Panel::dragPage);
     return t;
   }
 };
@@ -188,6 +191,17 @@ TEST_F(Binding, PathsFindMembersAndListElements) {
       {"txtUnset", nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(findByPath(*panel, c.path), c.expected) << c.path;
+}
+
+TEST_F(Binding, ADragListStandsForItsFirstShownRow) {
+  EXPECT_EQ(findByPath(*panel, "dragPage"), nullptr);  // no pager made yet
+  panel->dragPage = std::make_unique<DragPageUtil>(*panel, panel->itemsLine);
+  rt::Value one = rt::Value::array({rt::Value("a")});
+  panel->dragPage->update(one);
+  EXPECT_EQ(findByPath(*panel, "dragPage"), panel->itemsLine[0]);
+  EXPECT_EQ(findByPath(*panel, "dragPage.btnOK"), panel->itemsLine[0]->btnOK);
+  panel->dragPage->update(rt::Value::array());
+  EXPECT_EQ(findByPath(*panel, "dragPage.btnOK"), nullptr);
 }
 
 }  // namespace
