@@ -3,12 +3,18 @@
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
 #include "standin/PlayerCalls.h"
+#include "standin/StateFile.h"
+#include "standin/Updates.h"
 
 namespace standin {
 
 Player& Call::player() {
   Player* p = world.bySession(session);
   if (!p) throw CallError{3, "登录已失效，请重新登录"};
+  if (!settled) {
+    settled = true;
+    world.settle(*p, settledCmd);
+  }
   return *p;
 }
 
@@ -25,6 +31,19 @@ rt::Value envelope(Envelope kind, World& world, int errNo, const std::string& er
     e.set("time", world.now());
   }
   return e;
+}
+
+// The argument positions that carry a password or a session, which the log never shows.
+bool secretArg(const std::string& method, std::size_t i) {
+  return i == 1 && (method == "Nemi_member.login" || method == "Nemi_member.register" ||
+                    method == "Vr_platform.kx_login" || method == "Vr_player.login_by_session");
+}
+
+nlohmann::json loggedArgs(const std::string& method, const std::vector<rt::Value>& args) {
+  nlohmann::json out = nlohmann::json::array();
+  for (std::size_t i = 0; i < args.size(); ++i)
+    out.push_back(secretArg(method, i) ? nlohmann::json("***") : valueToJson(args[i]));
+  return out;
 }
 
 }  // namespace
@@ -44,10 +63,13 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
   options.allowCycles = false;
   rt::AmfResult<rt::Packet> in = rt::readPacket(request, options);
   if (!in) return answer;
+  world.ensureCommon();
   rt::Packet out;
   for (rt::PacketMessage& m : in->messages) {
     Call call{world, m.target, {}, session, {}, {}};
     if (const rt::Array* a = m.body.asArray()) call.args = a->dense;
+    LoggedCall logged{kind == Envelope::Game ? "game" : "account", m.target, loggedArgs(m.target, call.args), "ok",
+                      world.now()};
     rt::PacketMessage reply;
     reply.length = rt::kUnknownLength;
     reply.form = rt::BodyForm::Amf3;
@@ -55,6 +77,7 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
     auto it = handlers.find(m.target);
     if (forced) {
       reply.body = envelope(kind, world, forced->errNo, forced->errMsg, rt::Value::null(), {});
+      logged.outcome = "forced errno " + std::to_string(forced->errNo);
     } else if (it == handlers.end()) {
       // Like a real gateway: an unknown method is a fault, not an envelope.
       rt::Value fault = rt::Value::object();
@@ -62,15 +85,24 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
       fault.set("faultString", "The method " + m.target + " does not exist");
       reply.target = m.response + "/onStatus";
       reply.body = fault;
+      logged.outcome = "fault: no such method";
     } else {
       try {
         rt::Value data = it->second(call);
-        reply.body = envelope(kind, world, 0, "", data, call.cmd);
+        rt::Value cmd;
+        mergeUpdate(cmd, call.settledCmd);
+        mergeUpdate(cmd, call.cmd);
+        if (kind == Envelope::Game) mergeUpdate(cmd, world.takePushedUpdate());
+        reply.body = envelope(kind, world, 0, "", data, cmd);
         if (!call.newSession.empty()) answer.newSession = call.newSession;
       } catch (const CallError& e) {
         reply.body = envelope(kind, world, e.errNo, e.errMsg, rt::Value::null(), {});
+        // A refusal carries no update block: what settling changed goes with the next reply.
+        world.pushUpdate(call.settledCmd);
+        logged.outcome = "errno " + std::to_string(e.errNo) + ": " + e.errMsg;
       }
     }
+    world.logCall(std::move(logged));
     out.messages.push_back(std::move(reply));
   }
   answer.body = rt::writePacket(out);

@@ -25,9 +25,12 @@ struct Call {
   std::string session;     // the game session cookie of the request
   std::string newSession;  // set by a handler to hand out a new one
   rt::Value cmd;           // the update block, when the call changed records
+  bool settled = false;    // the player's ended processes have been settled for this call
+  rt::Value settledCmd;    // what settling changed, sent ahead of `cmd`
 
   rt::Value arg(std::size_t i) const { return i < args.size() ? args[i] : rt::Value(); }
-  // The signed-in player; throws CallError 3 when the session is missing or expired.
+  // The signed-in player, with ended processes settled (into `settledCmd`); throws
+  // CallError 3 when the session is missing or expired.
   Player& player();
 };
 

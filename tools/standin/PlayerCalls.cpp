@@ -5,6 +5,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "standin/Records.h"
+#include "standin/StateFile.h"
+#include "standin/Updates.h"
+
 namespace standin {
 
 namespace {
@@ -31,8 +35,10 @@ const char* pick(const List& list) {
 }
 
 // A random name not yet used by any player in `key`; gives up after a few tries, as names may
-// also be typed.
-std::string randomUnused(World& world, const char* key, const std::function<std::string()>& make) {
+// also be typed. A name a test scripted under `what` comes first, as it stands.
+std::string randomUnused(World& world, const char* what, const char* key, const std::function<std::string()>& make) {
+  if (std::optional<nlohmann::json> scripted = world.takeScripted(what))
+    return scripted->is_string() ? scripted->get<std::string>() : scripted->dump();
   std::string name = make();
   for (int i = 0; i < 20 && world.nameTaken(key, name); ++i) name = make();
   return name;
@@ -52,25 +58,31 @@ rt::Value updatePlayer(const Player& p, std::initializer_list<const char*> keys)
   return cmd;
 }
 
-rt::Value startLists(World& world, const Player& p) {
-  rt::Value d = rt::Value::object();
-  for (const char* k : {"actor_list", "director_list", "film_broadcast", "film_list", "film_produce", "film_sell",
-                        "item_list", "news_list"})
-    d.set(k, rt::Value::array());
+}  // namespace
+
+rt::Value monthCounters(const Player& p) {
   rt::Value counters = rt::Value::object();
-  for (int i = 2; i <= 17; ++i) counters.set(std::to_string(i), 0);
-  rt::Value op = rt::Value::object();
-  op.set("update_op", counters);
-  d.set("player_op", op);
-  d.set("quest_list", p.quests);
-  for (const char* k : {"scenarist_list", "search_list", "searcher_list"}) d.set(k, rt::Value::array());
-  d.set("server_start", world.serverStart());
-  d.set("work_list", rt::Value::array());
-  d.set("result_list", rt::Value::array());
-  return d;
+  for (int i = 2; i <= 17; ++i) {
+    std::string k = std::to_string(i);
+    auto it = p.op.find(k);
+    counters.set(k, it != p.op.end() && it->is_number() ? rt::Value(it->get<std::int64_t>()) : rt::Value(0));
+  }
+  return counters;
 }
 
-}  // namespace
+rt::Value startLists(World& world, const Player& p) {
+  rt::Value d = rt::Value::object();
+  for (const ListKind& kind : listKinds()) {
+    auto it = p.lists.find(kind.key);
+    d.set(kind.key, it != p.lists.end() ? jsonToValue(*it) : rt::Value::array());
+  }
+  rt::Value op = rt::Value::object();
+  op.set("update_op", monthCounters(p));
+  d.set("player_op", op);
+  d.set("quest_list", p.quests);
+  d.set("server_start", world.serverStart());
+  return d;
+}
 
 int nameLength(const std::string& utf8) {
   int n = 0;
@@ -86,13 +98,13 @@ int nameLength(const std::string& utf8) {
 void addPlayerCalls(HandlerTable& t) {
   t["Vr_player.random_name"] = [](Call& c) {
     bool female = c.arg(0).toInt() == 2;
-    return rt::Value(randomUnused(c.world, "player_name", [female] {
+    return rt::Value(randomUnused(c.world, "name", "player_name", [female] {
       return std::string(pick(kSurnames)) + (female ? pick(kFemaleNames) : pick(kMaleNames));
     }));
   };
   t["Vr_player.random_company"] = [](Call& c) {
-    return rt::Value(
-        randomUnused(c.world, "company_name", [] { return std::string(pick(kCompanyHeads)) + pick(kCompanyTails); }));
+    return rt::Value(randomUnused(c.world, "company", "company_name",
+                                  [] { return std::string(pick(kCompanyHeads)) + pick(kCompanyTails); }));
   };
   t["Vr_player.create_role"] = [](Call& c) {
     Player& p = c.player();
@@ -105,7 +117,7 @@ void addPlayerCalls(HandlerTable& t) {
     p.record.set("player_name", name);
     p.record.set("sex", sex);
     p.record.set("origin_id", origin);
-    c.cmd = updatePlayer(p, {"player_name", "sex", "origin_id"});
+    mergeUpdate(c.cmd, updatePlayer(p, {"player_name", "sex", "origin_id"}));
     return rt::Value(true);
   };
   t["Vr_player.create_company"] = [](Call& c) {
@@ -119,7 +131,7 @@ void addPlayerCalls(HandlerTable& t) {
     p.record.set("company_name", name);
     p.record.set("city_id", city);
     p.record.set("create_time", c.world.now());
-    c.cmd = updatePlayer(p, {"company_name", "city_id", "create_time"});
+    mergeUpdate(c.cmd, updatePlayer(p, {"company_name", "city_id", "create_time"}));
     return rt::Value(true);
   };
   t["Vr_player.get_player_init"] = [](Call& c) { return startLists(c.world, c.player()); };
@@ -147,7 +159,7 @@ void addPlayerCalls(HandlerTable& t) {
     rt::Value cmd = rt::Value::object();
     cmd.set("update_quset", changed);
     cmd.set("update_player", p.record);
-    c.cmd = cmd;
+    mergeUpdate(c.cmd, cmd);
     return rt::Value(true);
   };
 }

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "runtime/amf/Amf3.h"
+#include "standin/Seeding.h"
 
 namespace standin {
 
@@ -69,6 +71,58 @@ std::string cookieSession(const httplib::Request& req) {
   return cookies.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
 }
 
+// "一" ... "九十九", then digits: server names as the channel writes them.
+std::string chineseNumber(int n) {
+  static const char* digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  if (n < 1 || n > 99) return std::to_string(n);
+  if (n < 10) return digits[n];
+  return std::string(n >= 20 ? digits[n / 10] : "") + "十" + digits[n % 10];
+}
+
+ServerListSpec parseServerList(const Json& j, ServerListSpec spec) {
+  if (!j.is_object()) throw std::invalid_argument("a server list is a map");
+  for (const auto& [k, v] : j.items()) {
+    if (k == "count") {
+      if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 999)
+        throw std::invalid_argument("count must be a whole number from 0 to 999");
+      spec.count = v.get<int>();
+    } else if (k == "version") {
+      if (!v.is_string()) throw std::invalid_argument("version must be a text");
+      spec.version = v.get<std::string>();
+    } else if (k == "debug") {
+      if (!v.is_boolean()) throw std::invalid_argument("debug must be true or false");
+      spec.debug = v.get<bool>();
+    } else if (k == "names") {
+      if (!v.is_array()) throw std::invalid_argument("names must be a list of texts");
+      spec.names.clear();
+      for (const Json& n : v) {
+        if (!n.is_string()) throw std::invalid_argument("names must be a list of texts");
+        spec.names.push_back(n.get<std::string>());
+      }
+    } else {
+      throw std::invalid_argument("a server list has no " + k + " (count, version, debug, names)");
+    }
+  }
+  return spec;
+}
+
+// Runs a control on a JSON body, answering its refusal as the error it is.
+void control(httplib::Response& res, const std::function<Json()>& run) {
+  try {
+    answerJson(res, run());
+  } catch (const std::out_of_range& e) {
+    answerJson(res, {{"error", e.what()}}, 404);
+  } catch (const std::invalid_argument& e) {
+    answerJson(res, {{"error", e.what()}}, 400);
+  }
+}
+
+Json parseBody(const httplib::Request& req) {
+  Json j = Json::parse(req.body, nullptr, false);
+  if (j.is_discarded()) throw std::invalid_argument("the body is not JSON");
+  return j;
+}
+
 }  // namespace
 
 Standin::Standin(Options options)
@@ -80,6 +134,8 @@ Standin::Standin(Options options)
     state_ = std::make_unique<StateFile>(options_.stateFile);
     state_->load(world_);
   }
+  world_.setTables(
+      std::make_shared<const Tables>(options_.tablesDir.empty() ? Tables::defaultDir() : options_.tablesDir));
   refusingSocket_ = bindRefusingSocket(refusingPort_);
   server_->set_keep_alive_timeout(2);
   routes();
@@ -92,6 +148,47 @@ Standin::~Standin() {
 
 void Standin::persist() {
   if (state_) state_->save(world_);
+}
+
+Player& Standin::seededPlayer(const std::string& accountName) {
+  const Account* a = world_.accounts.byName(accountName);
+  if (!a) throw std::out_of_range("no account " + accountName);
+  return world_.playerFor(a->id, "1");
+}
+
+void Standin::setClockSource(std::function<double()> unixSecondsNow) {
+  world_.setClockSource(std::move(unixSecondsNow));
+}
+
+void Standin::seedPlayer(const std::string& accountName, const nlohmann::json& data) {
+  standin::seedPlayer(world_, seededPlayer(accountName), data);
+  persist();
+}
+
+void Standin::seedWorld(const nlohmann::json& data) {
+  standin::seedWorld(world_, data);
+  persist();
+}
+
+void Standin::scriptRandom(const std::string& what, const nlohmann::json& outcome) {
+  if (what.empty()) throw std::invalid_argument("a scripted outcome names what it is for");
+  world_.scriptRandom(what, outcome);
+}
+
+void Standin::pushUpdate(const nlohmann::json& cmd) {
+  if (!cmd.is_object()) throw std::invalid_argument("an update block is a map");
+  world_.pushUpdate(jsonToValue(cmd));
+}
+
+void Standin::setServerList(const nlohmann::json& spec) { serverListSpec_ = parseServerList(spec, serverListSpec_); }
+
+std::vector<LoggedCall> Standin::requestLog() const { return {world_.requestLog().begin(), world_.requestLog().end()}; }
+
+nlohmann::json Standin::playerState(const std::string& accountName) const {
+  const Account* a = world_.accounts.byName(accountName);
+  const Player* p = a ? const_cast<World&>(world_).playerByAccount(a->id) : nullptr;
+  if (!p) throw std::out_of_range("no player for account " + accountName);
+  return standin::playerState(world_, *p);
 }
 
 std::string Standin::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -124,11 +221,16 @@ std::string Standin::serverList() const {
     x += std::string("  <") + tag + "><id>" + id + "</id><name>" + name + "</name><config>" + base +
          options_.serverFiles + file + "</config></" + tag + ">\n";
   };
-  entry("server", "1", "香港一区", "server1.xml");
-  entry("server", "2", "香港二区", "server2.xml");
-  entry("debug", "99", "测试服", "server_debug.xml");
+  const ServerListSpec& spec = serverListSpec_;
+  for (int i = 1; i <= spec.count; ++i) {
+    std::string id = std::to_string(i);
+    std::string name =
+        static_cast<std::size_t>(i) <= spec.names.size() ? spec.names[i - 1] : "香港" + chineseNumber(i) + "区";
+    entry("server", id.c_str(), escapeXml(name).c_str(), "server" + id + ".xml");
+  }
+  if (spec.debug) entry("debug", "99", "测试服", "server_debug.xml");
   x += "  <account>debug</account>\n";
-  x += "  <version>" + escapeXml(options_.clientVersion) + "</version>\n";
+  x += "  <version>" + escapeXml(spec.version.empty() ? options_.clientVersion : spec.version) + "</version>\n";
   x += "  <android>" + base + "/download/android</android>\n";
   x += "</serverlist>\n";
   return x;
@@ -147,9 +249,21 @@ std::string Standin::serverFile(const std::string& gateway) const {
 void Standin::routes() {
   httplib::Server& s = *server_;
   s.Get("/serverlist/pelmar/tovrel.xml", [this](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard<std::mutex> hold(mutex_);
     res.set_content(serverList(), "text/xml; charset=utf-8");
   });
-  s.Get(R"(/serverlist/(server1|server2|server_debug)\.xml)", [this](const httplib::Request&, httplib::Response& res) {
+  s.Get(R"(/serverlist/server([0-9]{1,3}|_debug)\.xml)", [this](const httplib::Request& req, httplib::Response& res) {
+    std::string which = req.matches[1];
+    bool listed;
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      listed = which == "_debug" ? serverListSpec_.debug
+                                 : std::stoi(which) >= 1 && std::stoi(which) <= serverListSpec_.count;
+    }
+    if (!listed) {
+      res.status = 404;
+      return;
+    }
     res.set_content(serverFile(gameGateway()), "text/xml; charset=utf-8");
   });
   // A server whose gateway refuses connections.
@@ -270,8 +384,68 @@ void Standin::routes() {
     std::lock_guard<std::mutex> hold(mutex_);
     faults_.clear();
     world_.clear();
+    serverListSpec_ = {};
     persist();
     answerJson(res, {{"ok", true}});
+  });
+  s.Post("/control/seed", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      Json j = parseBody(req);
+      if (!j.is_object() || !j.contains("account") || !j["account"].is_string() || !j.contains("data"))
+        throw std::invalid_argument("account and data required");
+      std::lock_guard<std::mutex> hold(mutex_);
+      seedPlayer(j["account"].get<std::string>(), j["data"]);
+      return Json{{"ok", true}};
+    });
+  });
+  s.Post("/control/world", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      Json j = parseBody(req);
+      std::lock_guard<std::mutex> hold(mutex_);
+      seedWorld(j);
+      return Json{{"ok", true}};
+    });
+  });
+  s.Post("/control/random", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      Json j = parseBody(req);
+      if (!j.is_object() || !j.contains("what") || !j["what"].is_string() || !j.contains("outcome"))
+        throw std::invalid_argument("what and outcome required");
+      std::lock_guard<std::mutex> hold(mutex_);
+      scriptRandom(j["what"].get<std::string>(), j["outcome"]);
+      return Json{{"ok", true}};
+    });
+  });
+  s.Post("/control/update", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      Json j = parseBody(req);
+      std::lock_guard<std::mutex> hold(mutex_);
+      pushUpdate(j);
+      return Json{{"ok", true}};
+    });
+  });
+  s.Post("/control/serverlist", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      Json j = parseBody(req);
+      std::lock_guard<std::mutex> hold(mutex_);
+      setServerList(j);
+      return Json{{"ok", true}};
+    });
+  });
+  s.Get("/control/log", [this](const httplib::Request&, httplib::Response& res) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    Json calls = Json::array();
+    for (const LoggedCall& c : world_.requestLog())
+      calls.push_back(
+          {{"gateway", c.gateway}, {"method", c.method}, {"args", c.args}, {"outcome", c.outcome}, {"time", c.time}});
+    answerJson(res, {{"calls", calls}});
+  });
+  s.Get("/control/player", [this](const httplib::Request& req, httplib::Response& res) {
+    control(res, [&] {
+      if (!req.has_param("account")) throw std::invalid_argument("account required");
+      std::lock_guard<std::mutex> hold(mutex_);
+      return playerState(req.get_param_value("account"));
+    });
   });
   s.Get("/control/state", [this](const httplib::Request&, httplib::Response& res) {
     std::lock_guard<std::mutex> hold(mutex_);

@@ -121,8 +121,12 @@ std::string stateText(const World& world) {
                        {"server_id", p.serverId},
                        {"login_session", p.loginSession},
                        {"record", valueToJson(p.record)},
-                       {"quests", valueToJson(p.quests)}});
-  Json j = {{"format", kFormat}, {"server_start", world.serverStart()}, {"accounts", accounts}, {"players", players}};
+                       {"quests", valueToJson(p.quests)},
+                       {"lists", p.lists},
+                       {"op", p.op}});
+  Json j = {{"format", kFormat},      {"server_start", world.serverStart()},
+            {"accounts", accounts},   {"players", players},
+            {"common", world.common}, {"next_serial", world.serialMark()}};
   return j.dump(1);
 }
 
@@ -160,8 +164,26 @@ bool stateFromText(World& world, const std::string& text, std::string& why) {
       }
       p.record = jsonToValue(x.at("record"));
       p.quests = jsonToValue(x.at("quests"));
+      // Lists, counters and the common world came later: a state without them is still good.
+      p.lists = x.value("lists", Json::object());
+      p.op = x.value("op", Json::object());
+      if (!p.lists.is_object() || !p.op.is_object()) {
+        why = "a player whose lists or counters are no map";
+        return false;
+      }
+      for (const auto& [key, list] : p.lists.items())
+        if (!list.is_array()) {
+          why = "a player's " + key + " is no list";
+          return false;
+        }
       read.restorePlayer(std::move(p));
     }
+    read.common = j.value("common", Json::object());
+    if (!read.common.is_object()) {
+      why = "a common world that is no map";
+      return false;
+    }
+    read.noteSerial(j.value("next_serial", std::int64_t{1}) - 1);
   } catch (const Json::exception& e) {
     why = e.what();
     return false;
@@ -169,6 +191,8 @@ bool stateFromText(World& world, const std::string& text, std::string& why) {
   world.accounts = std::move(read.accounts);
   world.setServerStart(read.serverStart());
   for (const auto& [id, p] : read.players()) world.restorePlayer(p);
+  world.common = std::move(read.common);
+  world.noteSerial(read.serialMark() - 1);
   return true;
 }
 

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "standin/Commons.h"
+#include "standin/Settle.h"
+#include "standin/Updates.h"
 
 namespace standin {
 
@@ -65,6 +72,56 @@ rt::Value questRecord(int playerId, int questId, int status) {
   return q;
 }
 
+nlohmann::json& Player::list(const std::string& key) {
+  nlohmann::json& l = lists[key];
+  if (!l.is_array()) l = nlohmann::json::array();
+  return l;
+}
+
+World::World() = default;
+
+const Tables& World::tables() const {
+  if (!tables_) const_cast<World*>(this)->tables_ = std::make_shared<const Tables>(Tables::defaultDir());
+  return *tables_;
+}
+
+void World::ensureCommon() {
+  bool complete = true;
+  for (const char* k : {"companies", "market", "malls", "cinemas", "rankings"})
+    complete = complete && common.contains(k);
+  if (complete) return;
+  nlohmann::json made = makeCommon(tables(), now(), [this] { return nextSerial(); });
+  for (const auto& [k, v] : made.items())
+    if (!common.contains(k)) common[k] = v;
+}
+
+void World::settle(Player& p, rt::Value& cmd) {
+  for (SettleRule rule : settleRules()) rule(*this, p, cmd);
+}
+
+void World::scriptRandom(const std::string& what, nlohmann::json outcome) {
+  scripted_[what].push_back(std::move(outcome));
+}
+
+std::optional<nlohmann::json> World::takeScripted(const std::string& what) {
+  auto it = scripted_.find(what);
+  if (it == scripted_.end() || it->second.empty()) return std::nullopt;
+  nlohmann::json out = std::move(it->second.front());
+  it->second.pop_front();
+  return out;
+}
+
+void World::pushUpdate(const rt::Value& cmd) { mergeUpdate(pushed_, cmd); }
+
+rt::Value World::takePushedUpdate() { return std::exchange(pushed_, rt::Value()); }
+
+void World::logCall(LoggedCall call) {
+  std::fprintf(stderr, "standin: %s %s %s -> %s\n", call.gateway.c_str(), call.method.c_str(), call.args.dump().c_str(),
+               call.outcome.c_str());
+  log_.push_back(std::move(call));
+  while (log_.size() > kLogLimit) log_.pop_front();
+}
+
 Player& World::playerFor(const std::string& accountId, const std::string& serverId) {
   if (Player* p = playerByAccount(accountId)) return *p;
   Player p;
@@ -113,15 +170,28 @@ Player* World::bySession(const std::string& token) {
   return it == sessions_.end() ? nullptr : playerById(it->second);
 }
 
-std::int64_t World::now() const { return systemSeconds() + offset_; }
+std::int64_t World::now() const {
+  std::int64_t base = clock_ ? static_cast<std::int64_t>(std::floor(clock_())) : systemSeconds();
+  return base + offset_;
+}
 
-void World::setNow(std::int64_t unixSeconds) { offset_ = unixSeconds - systemSeconds(); }
+void World::setNow(std::int64_t unixSeconds) { offset_ = unixSeconds - (now() - offset_); }
+
+void World::setClockSource(std::function<double()> unixSecondsNow) {
+  clock_ = std::move(unixSecondsNow);
+  offset_ = 0;
+}
 
 void World::clear() {
   accounts.clear();
   players_.clear();
   sessions_.clear();
   offset_ = 0;
+  nextSerial_ = 1;
+  scripted_.clear();
+  pushed_ = rt::Value();
+  log_.clear();
+  common = nlohmann::json::object();
 }
 
 }  // namespace standin

@@ -1,5 +1,7 @@
 // The stand-in's control interface, as tests of other screens drive it: over HTTP on its port.
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/net/RemotingConnection.h"
 #include "unit/net/NetFixture.h"
 
@@ -78,6 +80,51 @@ TEST_F(StandinControl, FaultsApplyToTheNextCallsOnly) {
 
   HttpResponse state = request("GET", "/control/state");
   EXPECT_NE(state.body.find("refusingGateway"), std::string::npos);
+}
+
+TEST_F(StandinControl, SeedsScriptsAndTheLogOverHttp) {
+  request("POST", "/control/account", R"({"name":"阿强","password":"pw1234"})");
+  ASSERT_EQ(signIn("阿强", "pw1234").get("errno").toInt(), 0);
+  struct Case {
+    const char* path;
+    const char* body;
+    int status;
+  } cases[] = {
+      {"/control/seed", R"({"account":"阿强","data":{"film_list":[{"film_name":"警匪风云"}]}})", 200},
+      {"/control/seed", R"({"account":"无人","data":{}})", 404},
+      {"/control/seed", R"({"account":"阿强","data":{"film_list":[{"nmae":1}]}})", 400},
+      {"/control/seed", "{not json", 400},
+      {"/control/world", R"({"companies":[{"company_name":"金星影业","money":3}]})", 200},
+      {"/control/world", R"({"banks":[]})", 400},
+      {"/control/random", R"({"what":"company","outcome":"新艺影业"})", 200},
+      {"/control/random", R"({"outcome":"x"})", 400},
+      {"/control/update", R"({"update_result":[{"result_sn":4}]})", 200},
+      {"/control/update", "[]", 400},
+      {"/control/serverlist", R"({"count":3,"version":"2.0.1","debug":false})", 200},
+      {"/control/serverlist", R"({"count":-1})", 400},
+  };
+  for (const Case& c : cases) EXPECT_EQ(request("POST", c.path, c.body).status, c.status) << c.path << " " << c.body;
+
+  Value company = game("Vr_player.random_company");
+  EXPECT_EQ(company.get("data").toString(), "新艺影业");
+  EXPECT_EQ(company.get("cmd").get("update_result").at(0).get("result_sn").toInt(), 4);
+
+  auto player = nlohmann::json::parse(request("GET", "/control/player?account=%E9%98%BF%E5%BC%BA").body);
+  EXPECT_EQ(player["film_list"][0]["film_name"], "警匪风云");
+  EXPECT_EQ(request("GET", "/control/player?account=nobody").status, 404);
+
+  auto log = nlohmann::json::parse(request("GET", "/control/log").body)["calls"];
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back()["method"], "Vr_player.random_company");
+  EXPECT_EQ(log.back()["outcome"], "ok");
+
+  std::string list = request("GET", "/serverlist/pelmar/tovrel.xml").body;
+  EXPECT_NE(list.find("香港三区"), std::string::npos);
+  EXPECT_EQ(list.find("server_debug.xml"), std::string::npos);
+  EXPECT_NE(list.find("<version>2.0.1</version>"), std::string::npos);
+  EXPECT_EQ(request("GET", "/serverlist/server3.xml").status, 200);
+  EXPECT_EQ(request("GET", "/serverlist/server4.xml").status, 404);
+  EXPECT_EQ(request("GET", "/serverlist/server_debug.xml").status, 404);
 }
 
 }  // namespace

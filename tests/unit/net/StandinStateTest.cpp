@@ -77,6 +77,10 @@ TEST_F(StandinState, DamagedFileIsSetAsideAndAFreshStateStarts) {
       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       R"({"format":1,"server_start":1,"accounts":[],"players":[{"player_id":1,"account":"1","server_id":"1",)"
       R"("login_session":"","record":[],"quests":[]}]})",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+      R"({"format":1,"server_start":1,"accounts":[],"players":[{"player_id":1,"account":"1","server_id":"1",)"
+      R"("login_session":"","record":{},"quests":[],"lists":{"film_list":{}}}]})",
+      R"({"format":1,"server_start":1,"accounts":[],"players":[],"common":[]})",
   };
   for (const std::string& text : cases) {
     write(text);

@@ -1,0 +1,40 @@
+#include "standin/Settle.h"
+
+#include "standin/Updates.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int kScriptWriting = 0;
+constexpr int kScriptStored = 1;
+constexpr int kStaffIdle = 1;
+constexpr int kStaffWorking = 2;
+
+}  // namespace
+
+const std::vector<SettleRule>& settleRules() {
+  static const std::vector<SettleRule> rules = {settleScripts};
+  return rules;
+}
+
+void settleScripts(World& world, Player& player, rt::Value& cmd) {
+  std::int64_t now = world.now();
+  for (nlohmann::json& film : player.list("film_list")) {
+    std::int64_t end = film.value("status_time", std::int64_t{0});
+    if (film.value("status", -1) != kScriptWriting || end == 0 || end > now) continue;
+    film["status"] = kScriptStored;
+    film["status_time"] = 0;
+    addToUpdate(cmd, "update_film", film);
+    for (nlohmann::json& s : player.list("scenarist_list")) {
+      if (s.value("scenarist_sn", std::int64_t{-1}) != film.value("scenarist_sn", std::int64_t{0}) ||
+          s.value("status", 0) != kStaffWorking)
+        continue;
+      s["status"] = kStaffIdle;
+      s["status_time"] = 0;
+      addToUpdate(cmd, "update_scenarist", s);
+    }
+  }
+}
+
+}  // namespace standin
