@@ -1,8 +1,10 @@
 #include "Player.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -98,6 +100,17 @@ class Runner {
       standin(w);
     } else if (name == "fault") {
       fault(w);
+    } else if (name == "seed") {
+      seed(w);
+    } else if (name == "serverlist") {
+      nlohmann::json spec = {{"count", std::stoi(w[1])}};
+      if (w.size() == 4) spec["version"] = w[3];
+      auto hold = server().lock();
+      server().setServerList(spec);
+    } else if (name == "update") {
+      nlohmann::json cmd = jsonArg(w[1]);
+      auto hold = server().lock();
+      server().pushUpdate(cmd);
     } else if (name == "expire") {
       auto hold = server().lock();
       server().world().expireSessions();
@@ -323,6 +336,8 @@ class Runner {
       auto field = textFieldOf(resolve(w[2]));
       check(field != nullptr, w[2] + " shows no text");
       check(field->text() == w[3], w[2] + " shows \"" + field->text() + "\", not \"" + w[3] + "\"");
+    } else if (what == "sent" || what == "notsent") {
+      sent(w);
     } else if (what == "requested") {
       int n = requests()[w[2]];
       check(n == std::stoi(w[3]), w[2] + " was requested " + std::to_string(n) + " times, not " + w[3]);
@@ -412,6 +427,8 @@ class Runner {
   void standin(const std::vector<std::string>& w) {
     if (!server_) {
       standin::Options options;
+      // The server outlives the client's restarts: what it keeps is read back by the next run.
+      options.stateFile = (fs::path(opt_.storage) / "standin-state.json").string();
       std::string listPath;
       for (size_t i = 1; i + 1 < w.size(); ++i) {
         if (w[i] == "version") options.clientVersion = w[i + 1];
@@ -426,11 +443,14 @@ class Runner {
       serverList = listPath.empty() ? server_->serverListUrl() : server_->baseUrl() + listPath;
       Edition::AMF_URL = accountGateway.c_str();
       Edition::SERVER_LIST = serverList.c_str();
+      // The server's clock moves with the client's manual clock, from the real time now.
+      auto hold = server_->lock();
+      server_->setClockSource(client_.serverClock(static_cast<double>(server_->world().now())));
     }
     for (size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "clock" && i + 1 < w.size() && isWholeNumber(w[i + 1])) {
         auto hold = server_->lock();
-        server_->world().setNow(std::stoll(w[++i]));
+        server_->setClockSource(client_.serverClock(static_cast<double>(std::stoll(w[++i]))));
       } else if (w[i] == "player") {
         player_ = true;
       } else if ((w[i] == "version" || w[i] == "list" || w[i] == "files") && i + 1 < w.size()) {
@@ -441,6 +461,82 @@ class Runner {
       }
     }
     connect();
+  }
+
+  // A JSON value written in the step, or the file of that name beside the scenario.
+  nlohmann::json jsonArg(const std::string& word) const {
+    std::string text = word;
+    if (word.empty() || (word[0] != '{' && word[0] != '[')) {
+      fs::path file = fs::path(opt_.file).parent_path() / word;
+      std::ifstream in(file, std::ios::binary);
+      if (!in) throw Failure{"cannot read " + file.string()};
+      std::stringstream buf;
+      buf << in.rdbuf();
+      text = buf.str();
+    }
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) throw Failure{word + " is not valid JSON"};
+    return j;
+  }
+
+  // seed player [ACCOUNT] DATA, seed world DATA
+  void seed(const std::vector<std::string>& w) {
+    nlohmann::json data = jsonArg(w.back());
+    std::string account = w.size() == 4 ? w[2] : "player";
+    auto hold = server().lock();
+    try {
+      if (w[1] == "world") {
+        server().seedWorld(data);
+        return;
+      }
+      // The account of `standin player`, or one named here, with the scenarios' password.
+      server().world().accounts.create(account, "secret1");
+      server().seedPlayer(account, data);
+    } catch (const std::invalid_argument& e) {
+      throw Failure{std::string("the stand-in refuses the seed: ") + e.what()};
+    } catch (const std::out_of_range& e) {
+      throw Failure{"the stand-in has no player for " + account + ": " + e.what()};
+    }
+  }
+
+  // Whether a logged call's arguments are the words given: whole numbers match numbers, JSON
+  // objects and lists match by value, any other word a text.
+  static bool sameArgs(const nlohmann::json& args, const std::vector<std::string>& want) {
+    if (!args.is_array() || args.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+      nlohmann::json w;
+      if (isWholeNumber(want[i]))
+        w = std::stoll(want[i]);
+      else if (!want[i].empty() && (want[i][0] == '{' || want[i][0] == '['))
+        w = nlohmann::json::parse(want[i], nullptr, false);
+      else
+        w = want[i];
+      if (args[i] != w) return false;
+    }
+    return true;
+  }
+
+  // expect sent METHOD [ARGS...], expect notsent METHOD: from the stand-in's log of this run.
+  void sent(const std::vector<std::string>& w) {
+    const bool wanted = w[1] == "sent";
+    const std::string& method = w[2];
+    std::vector<std::string> args(w.begin() + 3, w.end());
+    std::vector<standin::LoggedCall> log;
+    {
+      auto hold = server().lock();
+      log = server().requestLog();
+    }
+    std::string seen;
+    bool found = false;
+    for (const auto& c : log) {
+      if (c.method != method) continue;
+      seen += "\n    " + c.args.dump();
+      found = found || !wanted || sameArgs(c.args, args);
+    }
+    if (!wanted && found) throw Failure{method + " was sent:" + seen};
+    if (wanted && !found)
+      throw Failure{method +
+                    (seen.empty() ? " was not sent" : " was not sent with these arguments; it was sent with:" + seen)};
   }
 
   // Points the client's game connection at the stand-in and, when asked, signs a player in on it.
@@ -536,12 +632,19 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
   {
     Client& client = *made;
     Runner runner(options, client, server);
+    // After a restart, the steps that may come before a start (the stand-in, storage, watches)
+    // act before the client starts again, as they do before the first start.
+    size_t first = 0;
     if (restarted) {
-      client.start();
-      runner.started();
+      while (first < steps.size() && mayPrecedeStart(steps[first].words[0])) ++first;
     }
-    for (const auto& s : steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
       try {
+        if (restarted && i == first) {
+          client.start();
+          runner.started();
+        }
         runner.step(s);
       } catch (const Failure& f) {
         std::cerr << options.file << ":" << s.line << ": " << s.text << "\n  " << f.why << "\n";
@@ -552,6 +655,10 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
         result = 1;
         break;
       }
+    }
+    if (result == 0 && restarted && first == steps.size()) {
+      client.start();
+      runner.started();
     }
     // The client's shared services go while the stage and the loop they use still exist.
     AppUtil::reset();
