@@ -19,8 +19,8 @@ constexpr int kCandidates = 6;
 constexpr int kBuildingMall = 4;
 constexpr int kBuildingCinema = 1;
 
-constexpr std::array kRivalCompanies{"金星影业", "新艺电影", "天映制片", "银河影视", "南华娱乐",
-                                     "星辉影业", "永盛电影", "大光明制片"};
+constexpr std::array kRivalCompanies{"金星影业", "新艺电影", "天映制片", "银河影视",
+                                     "南华娱乐", "星辉影业", "永盛电影", "大光明制片"};
 constexpr std::array kRivalBosses{"邵逸仁", "邹文华", "何冠昌", "罗维新", "吴思远", "蔡澜生", "麦当杰", "洪金宝"};
 constexpr std::array kTitleTails{"风云", "传奇", "往事", "之恋", "英雄", "秘史", "小子", "奇缘"};
 constexpr std::array kScoutNames{"阿辉", "肥波", "细眉", "大只佬", "阿芬", "靓姐", "老猫", "阿权"};
@@ -31,6 +31,7 @@ std::vector<Json> rowsOf(const Tables& tables, const char* name) {
   for (const auto& [id, r] : tables.table(name).items()) byId.emplace_back(std::stoll(id), r);
   std::sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Json> rows;
+  rows.reserve(byId.size());
   for (auto& [id, r] : byId) rows.push_back(std::move(r));
   return rows;
 }
@@ -44,8 +45,8 @@ long long num(const Json& row, const char* key, long long fallback = 0) {
 Json rivalFilm(const Tables& tables, std::mt19937& rng, std::int64_t sn) {
   std::vector<Json> themes = rowsOf(tables, "film_theme");
   std::vector<Json> types = rowsOf(tables, "film_type");
-  Json film = {{"film_sn", sn},       {"film_name", "电影"}, {"film_type", 1},
-               {"film_theme", 1},     {"film_score", 0},    {"set_ratings", "C"}};
+  Json film = {{"film_sn", sn},   {"film_name", "电影"}, {"film_type", 1},
+               {"film_theme", 1}, {"film_score", 0},     {"set_ratings", "C"}};
   if (!types.empty()) film["film_type"] = num(types[rng() % types.size()], "film_type", 1);
   if (!themes.empty()) {
     const Json& t = themes[rng() % themes.size()];
@@ -74,7 +75,7 @@ Json companies(const Tables& tables, std::mt19937& rng, const std::function<std:
               {"actors", Json::array()}};
     for (int f = 0; f < 2; ++f) c["films"].push_back(rivalFilm(tables, rng, serial()));
     if (!actors.empty()) {
-      const Json& a = actors[(3 * i) % actors.size()];
+      const Json& a = actors[(std::size_t{3} * i) % actors.size()];
       c["actors"].push_back({{"actor_id", num(a, "actor_id")},
                              {"actor_name", a.value("actor_name", "")},
                              {"score", 300 + static_cast<int>(rng() % 700)}});
@@ -103,15 +104,9 @@ Json market(const Tables& tables, std::int64_t now, const std::function<std::int
   pick("director", "director_stage", "director", "director_id");
   pick("scenarist", "scenarist_stage", "scenarist", "scenarist_id");
   for (int i = 0; i < 4; ++i) {
-    Json given = {{"searcher_sn", serial()},
-                  {"searcher_name", kScoutNames[i]},
-                  {"sex", i % 3 == 2 ? 2 : 1},
-                  {"head_id", 101 + i},
-                  {"talent1", 10 + 5 * i},
-                  {"talent2", 25 - 5 * i},
-                  {"talent3", 15},
-                  {"talent4", 10 + 3 * i},
-                  {"efficiency", 90 + 5 * i}};
+    Json given = {{"searcher_sn", serial()}, {"searcher_name", kScoutNames[i]}, {"sex", i % 3 == 2 ? 2 : 1},
+                  {"head_id", 101 + i},      {"talent1", 10 + 5 * i},           {"talent2", 25 - 5 * i},
+                  {"talent3", 15},           {"talent4", 10 + 3 * i},           {"efficiency", 90 + 5 * i}};
     m["searcher"].push_back(makeRecord(tables, "searcher_list", given, 0, now));
   }
   return m;
@@ -133,7 +128,8 @@ Json malls(const Tables& tables, std::mt19937& rng, std::int64_t now, const Json
     for (const Json& s : shelves) {
       if (num(s, "street_building_id") != id) continue;
       long long shelf = num(s, "shelf_id");
-      Json machine = {{"shelf_id", shelf}, {"ct", num(s, "base") / 100.0}, {"sales", Json::array()}};
+      Json machine = {
+          {"shelf_id", shelf}, {"ct", static_cast<double>(num(s, "base")) / 100.0}, {"sales", Json::array()}};
       for (long long k = 0; k < shelf % 4 && !rivals.empty(); ++k) {
         const Json& c = rivals[(id + shelf + k) % rivals.size()];
         Json film = rivalSaleFilm(c, k);
@@ -145,14 +141,13 @@ Json malls(const Tables& tables, std::mt19937& rng, std::int64_t now, const Json
                                     {"shelf_id", shelf},
                                     {"sell_quantity", 100 + static_cast<int>(rng() % 400)},
                                     {"sell_speed", 40 + static_cast<int>(rng() % 160)},
-                                    {"event_time", now + 3600 * (2 + static_cast<int>(rng() % 46))},
+                                    {"event_time", now + 3600 * (2 + static_cast<std::int64_t>(rng() % 46))},
                                     {"company_name", c["company_name"]},
                                     {"film", film}});
       }
       machines.push_back(std::move(machine));
     }
-    out[std::to_string(id)] = {{"street_building_level", num(b, "street_building_level", 1)},
-                               {"machines", machines}};
+    out[std::to_string(id)] = {{"street_building_level", num(b, "street_building_level", 1)}, {"machines", machines}};
   }
   return out;
 }
@@ -172,12 +167,11 @@ Json cinemas(const Tables& tables, std::mt19937& rng, std::int64_t now, const Js
                           {"film_sn", film.value("film_sn", 0)},
                           {"street_building_id", id},
                           {"gain", 20000 + static_cast<int>(rng() % 80000)},
-                          {"event_time", now + 3600 * (1 + static_cast<int>(rng() % 23))},
+                          {"event_time", now + 3600 * (1 + static_cast<std::int64_t>(rng() % 23))},
                           {"company_name", c["company_name"]},
                           {"film", film}});
     }
-    out[std::to_string(id)] = {{"street_building_level", num(b, "street_building_level", 1)},
-                               {"showings", showings}};
+    out[std::to_string(id)] = {{"street_building_level", num(b, "street_building_level", 1)}, {"showings", showings}};
   }
   return out;
 }
@@ -191,9 +185,11 @@ Json rankCompanies(const Json& companies) {
     wealth.push_back({{"company_name", name}, {"money", c.value("money", 0.0)}});
     prestige.push_back({{"company_name", name}, {"prestige", c.value("prestige", 0)}});
     for (const Json& f : c.value("films", Json::array()))
-      films.push_back({{"company_name", name}, {"film_name", f.value("film_name", "")}, {"film_score", f.value("film_score", 0)}});
+      films.push_back(
+          {{"company_name", name}, {"film_name", f.value("film_name", "")}, {"film_score", f.value("film_score", 0)}});
     for (const Json& a : c.value("actors", Json::array()))
-      artists.push_back({{"company_name", name}, {"actor_name", a.value("actor_name", "")}, {"score", a.value("score", 0)}});
+      artists.push_back(
+          {{"company_name", name}, {"actor_name", a.value("actor_name", "")}, {"score", a.value("score", 0)}});
   }
   auto ranked = [](Json list, const char* by) {
     std::stable_sort(list.begin(), list.end(),

@@ -20,6 +20,6 @@ nlohmann::json makeCommon(const Tables& tables, std::int64_t now, const std::fun
 nlohmann::json rankCompanies(const nlohmann::json& companies);
 
 // How long the talent market keeps its candidates.
-constexpr std::int64_t kMarketRefreshSeconds = 4 * 3600;
+constexpr std::int64_t kMarketRefreshSeconds = std::int64_t{4} * 3600;
 
 }  // namespace standin

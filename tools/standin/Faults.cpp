@@ -12,6 +12,24 @@ std::optional<Fault::Kind> faultKind(const std::string& name) {
   return std::nullopt;
 }
 
+const char* faultName(Fault::Kind kind) {
+  switch (kind) {
+    case Fault::Kind::Drop:
+      return "drop";
+    case Fault::Kind::Http500:
+      return "http500";
+    case Fault::Kind::Truncated:
+      return "truncated";
+    case Fault::Kind::Garbled:
+      return "garbled";
+    case Fault::Kind::Slow:
+      return "slow";
+    case Fault::Kind::Errno:
+      return "errno";
+  }
+  return "";
+}
+
 std::optional<Fault> Faults::take(const std::string& method) {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (!it->method.empty() && it->method != method) continue;

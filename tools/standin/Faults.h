@@ -27,6 +27,7 @@ struct Fault {
 
 // Parses "drop", "http500", "truncated", "garbled", "slow", "errno".
 std::optional<Fault::Kind> faultKind(const std::string& name);
+const char* faultName(Fault::Kind kind);
 
 class Faults {
  public:

@@ -57,7 +57,7 @@ std::string firstMethod(const std::string& request) {
 }
 
 GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope kind, const std::string& request,
-                         const std::string& session, const CallError* forced) {
+                         const std::string& session, const CallError* forced, const std::string& injected) {
   GatewayAnswer answer;
   rt::DecodeOptions options;
   options.allowCycles = false;
@@ -102,6 +102,7 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
         logged.outcome = "errno " + std::to_string(e.errNo) + ": " + e.errMsg;
       }
     }
+    if (!injected.empty()) logged.outcome += " (answered " + injected + ")";
     world.logCall(std::move(logged));
     out.messages.push_back(std::move(reply));
   }

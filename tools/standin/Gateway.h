@@ -48,9 +48,11 @@ struct GatewayAnswer {
 };
 
 // Runs every message of the packet; `forced` answers every call with that refusal instead.
-// A packet that does not decode gives an empty body.
+// `injected` names a fault the HTTP answer will carry, for the request log. A packet that
+// does not decode gives an empty body.
 GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope envelope, const std::string& request,
-                         const std::string& session, const CallError* forced = nullptr);
+                         const std::string& session, const CallError* forced = nullptr,
+                         const std::string& injected = {});
 
 // The handlers of the account service and of the game server.
 HandlerTable accountHandlers();

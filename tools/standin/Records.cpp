@@ -26,8 +26,8 @@ const std::vector<ListKind> kKinds = {
 };
 
 Json staffDefaults(const char* serial, const char* idField, const char* nameField) {
-  Json r = {{serial, 0},   {"player_id", 0}, {"status", 1},  {"status_time", 0}, {nameField, ""},
-            {"sex", 1},    {"head_id", 0},   {"talent1", 0}, {"talent2", 0},     {"talent3", 0},
+  Json r = {{serial, 0},    {"player_id", 0},   {"status", 1},      {"status_time", 0}, {nameField, ""},
+            {"sex", 1},     {"head_id", 0},     {"talent1", 0},     {"talent2", 0},     {"talent3", 0},
             {"talent4", 0}, {"proficiency", 0}, {"efficiency", 100}};
   if (idField) r[idField] = 0;
   return r;
@@ -73,22 +73,22 @@ Json defaults(const std::string& key, std::int64_t now) {
   if (key == "scenarist_list") return staffDefaults("scenarist_sn", "scenarist_id", "scenarist_name");
   if (key == "searcher_list") return staffDefaults("searcher_sn", nullptr, "searcher_name");
   if (key == "film_list")
-    return {{"film_sn", 0},          {"player_id", 0},         {"status", 0},       {"status_time", 0},
-            {"film_name", ""},       {"film_type", 1},         {"film_theme", 1},   {"is_epic", 0},
-            {"scenarist_sn", 0},     {"scenarist", ""},        {"director_sn", 0},  {"director", ""},
-            {"actor_sn", 0},         {"actor", ""},            {"actor_appraisal", 0}, {"actor_fans", 0},
-            {"film_score", 0},       {"screenplay_score", 0},  {"need_money", 0},   {"award_prestige", 0},
-            {"set_ratings", "C"},    {"set_need", 0},          {"create_time", now}, {"ordinary_quantity", 0},
+    return {{"film_sn", 0},           {"player_id", 0},        {"status", 0},          {"status_time", 0},
+            {"film_name", ""},        {"film_type", 1},        {"film_theme", 1},      {"is_epic", 0},
+            {"scenarist_sn", 0},      {"scenarist", ""},       {"director_sn", 0},     {"director", ""},
+            {"actor_sn", 0},          {"actor", ""},           {"actor_appraisal", 0}, {"actor_fans", 0},
+            {"film_score", 0},        {"screenplay_score", 0}, {"need_money", 0},      {"award_prestige", 0},
+            {"set_ratings", "C"},     {"set_need", 0},         {"create_time", now},   {"ordinary_quantity", 0},
             {"paramount_quantity", 0}};
   if (key == "film_produce")
-    return {{"produce_sn", 0}, {"player_id", 0},        {"film_sn", 0},
+    return {{"produce_sn", 0},   {"player_id", 0},        {"film_sn", 0},
             {"produce_type", 1}, {"produce_quantity", 0}, {"event_time", 0}};
   if (key == "search_list")
-    return {{"search_sn", 0}, {"player_id", 0},   {"search_id", 1}, {"searcher_sn", 0},
+    return {{"search_sn", 0}, {"player_id", 0},   {"search_id", 1},   {"searcher_sn", 0},
             {"status", 0},    {"status_time", 0}, {"result_type", 0}, {"result", 0}};
   if (key == "item_list") return {{"item_sn", 0}, {"player_id", 0}, {"item_id", 0}, {"quantity", 1}};
   if (key == "work_list")
-    return {{"work_sn", 0},   {"player_id", 0},      {"actor_sn", 0},       {"work_id", 0},       {"award_exp", 0},
+    return {{"work_sn", 0},           {"player_id", 0},   {"actor_sn", 0},       {"work_id", 0}, {"award_exp", 0},
             {"award_proficiency", 0}, {"award_money", 0}, {"award_prestige", 0}, {"end_time", 0}};
   if (key == "quest_list")
     return {{"quest_sn", 0},         {"player_id", 0},   {"quest_id", 0}, {"status", 0},
@@ -99,12 +99,11 @@ Json defaults(const std::string& key, std::int64_t now) {
     return {{"result_sn", 0}, {"player_id", 0}, {"result_type", 1},  {"event_id", 0},
             {"event_sn", 0},  {"text", ""},     {"event_time", now}, {"result_status", 0}};
   if (key == "film_broadcast")
-    return {{"broadcast_sn", 0}, {"player_id", 0},  {"film_sn", 0},        {"street_building_id", 0},
+    return {{"broadcast_sn", 0}, {"player_id", 0},  {"film_sn", 0},       {"street_building_id", 0},
             {"gain", 0},         {"event_time", 0}, {"company_name", ""}, {"film", Json::object()}};
   if (key == "film_sell")
-    return {{"sell_sn", 0},      {"player_id", 0},     {"film_sn", 0},       {"street_building_id", 0},
-            {"shelf_id", 0},     {"sell_quantity", 0}, {"sell_speed", 0},    {"event_time", 0},
-            {"company_name", ""}};
+    return {{"sell_sn", 0},       {"player_id", 0},  {"film_sn", 0},    {"street_building_id", 0}, {"shelf_id", 0},
+            {"sell_quantity", 0}, {"sell_speed", 0}, {"event_time", 0}, {"company_name", ""}};
   throw std::invalid_argument("no list " + key);
 }
 
@@ -116,20 +115,36 @@ void fromRow(const Tables& tables, const std::string& key, Json& r) {
       if (row.contains(from)) r[to] = row[from];
   };
   if (key == "actor_list") {
-    copy(tables.row("actor", r["actor_id"].get<long long>()),
-         {{"head_id", "head_id"}, {"actor_name", "actor_name"}, {"stage_name", "stage_name"},
-          {"origin_id", "origin_id"}, {"constellation_id", "constellation_id"}, {"birthday", "birthday"},
-          {"sex", "sex"}, {"growth", "growth"}, {"talent1", "talent1"}, {"talent2", "talent2"},
-          {"talent3", "talent3"}, {"talent4", "talent4"}, {"completion1_init", "completion1"},
-          {"completion2_init", "completion2"}, {"completion3_init", "completion3"},
-          {"completion4_init", "completion4"}, {"talent", "talent"}});
-    if (r["talent"].is_number()) r["talent"] = r["talent"].get<long long>() ? std::to_string(r["talent"].get<long long>()) : "";
+    copy(tables.row("actor", r["actor_id"].get<long long>()), {{"head_id", "head_id"},
+                                                               {"actor_name", "actor_name"},
+                                                               {"stage_name", "stage_name"},
+                                                               {"origin_id", "origin_id"},
+                                                               {"constellation_id", "constellation_id"},
+                                                               {"birthday", "birthday"},
+                                                               {"sex", "sex"},
+                                                               {"growth", "growth"},
+                                                               {"talent1", "talent1"},
+                                                               {"talent2", "talent2"},
+                                                               {"talent3", "talent3"},
+                                                               {"talent4", "talent4"},
+                                                               {"completion1_init", "completion1"},
+                                                               {"completion2_init", "completion2"},
+                                                               {"completion3_init", "completion3"},
+                                                               {"completion4_init", "completion4"},
+                                                               {"talent", "talent"}});
+    if (r["talent"].is_number())
+      r["talent"] = r["talent"].get<long long>() ? std::to_string(r["talent"].get<long long>()) : "";
   } else if (key == "director_list" || key == "scenarist_list") {
     std::string kind = key == "director_list" ? "director" : "scenarist";
     std::string name = kind + "_name";
-    copy(tables.row(kind, r[kind + "_id"].get<long long>()),
-         {{name.c_str(), name.c_str()}, {"sex", "sex"}, {"head_id", "head_id"}, {"talent1", "talent1"},
-          {"talent2", "talent2"}, {"talent3", "talent3"}, {"talent4", "talent4"}, {"efficiency", "efficiency"}});
+    copy(tables.row(kind, r[kind + "_id"].get<long long>()), {{name.c_str(), name.c_str()},
+                                                              {"sex", "sex"},
+                                                              {"head_id", "head_id"},
+                                                              {"talent1", "talent1"},
+                                                              {"talent2", "talent2"},
+                                                              {"talent3", "talent3"},
+                                                              {"talent4", "talent4"},
+                                                              {"efficiency", "efficiency"}});
   }
 }
 
@@ -156,8 +171,15 @@ const ListKind* listKind(const std::string& key) {
 Json makeRecord(const Tables& tables, const std::string& key, const Json& given, int playerId, std::int64_t now) {
   if (!given.is_object()) throw std::invalid_argument(key + ": a record is an object, not " + given.dump());
   Json r = defaults(key, now);
-  for (const auto& [k, v] : given.items())
-    if (!r.contains(k)) throw std::invalid_argument(key + ": a record has no field " + k);
+  for (const auto& [k, v] : given.items()) {
+    auto field = r.find(k);
+    if (field == r.end()) throw std::invalid_argument(key + ": a record has no field " + k);
+    if (field->is_number() != v.is_number() || field->is_string() != v.is_string())
+      throw std::invalid_argument(key + ": " + k + " must be " +
+                                  (field->is_string()   ? "a text"
+                                   : field->is_number() ? "a number"
+                                                        : "a map"));
+  }
   if (r.contains("player_id")) r["player_id"] = playerId;
   if (const char* id = idField(key); id && given.contains(id) && given[id].is_number_integer()) {
     r[id] = given[id];

@@ -23,8 +23,9 @@ const std::vector<ListKind>& listKinds();
 const ListKind* listKind(const std::string& key);
 
 // A whole record of the list `key`: the defaults of its kind, the table row named by its
-// `*_id` field for what `given` leaves out, then `given` itself. Unknown fields are refused
-// (std::invalid_argument) so a misspelt key in a test fails loudly.
+// `*_id` field for what `given` leaves out, then `given` itself. Unknown fields, and values of
+// another kind than the field's, are refused (std::invalid_argument), so a misspelt key in a
+// test fails loudly.
 nlohmann::json makeRecord(const Tables& tables, const std::string& key, const nlohmann::json& given, int playerId,
                           std::int64_t now);
 

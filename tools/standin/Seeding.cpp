@@ -31,8 +31,7 @@ Json records(World& world, const std::string& key, const Json& given, int player
     Json r = makeRecord(world.tables(), key, g, playerId, world.now());
     Json& sn = r[kind->serial];
     if (!sn.is_number_integer()) refuse(key + ": " + kind->serial + " must be a whole number");
-    if (sn.get<std::int64_t>() == 0)
-      sn = key == "quest_list" ? r["quest_id"].get<std::int64_t>() : world.nextSerial();
+    if (sn.get<std::int64_t>() == 0) sn = key == "quest_list" ? r["quest_id"].get<std::int64_t>() : world.nextSerial();
     if (!seen.insert(sn.get<std::int64_t>()).second)
       refuse(key + ": two records with " + kind->serial + " " + sn.dump());
     out.push_back(std::move(r));

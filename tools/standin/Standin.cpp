@@ -186,7 +186,7 @@ std::vector<LoggedCall> Standin::requestLog() const { return {world_.requestLog(
 
 nlohmann::json Standin::playerState(const std::string& accountName) const {
   const Account* a = world_.accounts.byName(accountName);
-  const Player* p = a ? const_cast<World&>(world_).playerByAccount(a->id) : nullptr;
+  const Player* p = a ? world_.playerByAccount(a->id) : nullptr;
   if (!p) throw std::out_of_range("no player for account " + accountName);
   return standin::playerState(world_, *p);
 }
@@ -288,7 +288,7 @@ void Standin::routes() {
         CallError forced{fault ? fault->errNo : 0, fault ? fault->errMsg : ""};
         bool force = fault && fault->kind == Fault::Kind::Errno;
         answer = runGateway(world_, kind == Envelope::Game ? game_ : account_, kind, req.body, cookieSession(req),
-                            force ? &forced : nullptr);
+                            force ? &forced : nullptr, fault && !force ? faultName(fault->kind) : "");
         persist();
       }
       if (answer.body.empty()) {

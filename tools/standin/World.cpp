@@ -156,6 +156,12 @@ Player* World::playerByAccount(const std::string& accountId) {
   return nullptr;
 }
 
+const Player* World::playerByAccount(const std::string& accountId) const {
+  for (const auto& [id, p] : players_)
+    if (p.accountId == accountId) return &p;
+  return nullptr;
+}
+
 std::string World::openSession(Player& p) {
   std::string token = randomToken();
   sessions_[token] = p.playerId;

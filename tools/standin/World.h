@@ -49,7 +49,9 @@ struct LoggedCall {
   std::string gateway;  // "account" or "game"
   std::string method;
   nlohmann::json args;
-  std::string outcome;  // "ok", "errno N: message", "fault: no such method", "forced errno N"
+  // "ok", "errno N: message", "fault: no such method" or "forced errno N", followed by
+  // " (answered http500)" when an injected fault changes the HTTP answer.
+  std::string outcome;
   std::int64_t time = 0;
 };
 
@@ -95,6 +97,7 @@ class World {
   Player& playerFor(const std::string& accountId, const std::string& serverId);
   Player* playerById(int id);
   Player* playerByAccount(const std::string& accountId);
+  const Player* playerByAccount(const std::string& accountId) const;
   const std::map<int, Player>& players() const { return players_; }
   // Puts back a player read from a state file.
   void restorePlayer(Player p);

@@ -117,6 +117,11 @@ TEST_F(StandinControl, SeedsScriptsAndTheLogOverHttp) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back()["method"], "Vr_player.random_company");
   EXPECT_EQ(log.back()["outcome"], "ok");
+  // An injected fault shows beside what the call itself did.
+  request("POST", "/control/fail", R"({"kind":"http500"})");
+  game("Vr_player.get_player_info");
+  log = nlohmann::json::parse(request("GET", "/control/log").body)["calls"];
+  EXPECT_EQ(log.back()["outcome"], "ok (answered http500)");
 
   std::string list = request("GET", "/serverlist/pelmar/tovrel.xml").body;
   EXPECT_NE(list.find("香港三区"), std::string::npos);

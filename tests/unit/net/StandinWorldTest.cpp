@@ -129,13 +129,14 @@ TEST_F(StandinWorld, ABadSeedIsRefusedWholeAndChangesNothing) {
   server->seedPlayer("player", {{"film_list", {{{"film_name", "旧片"}}}}});
   Json before = state();
   const Json cases[] = {
-      {{"film_list", {{{"film_nmae", "x"}}}}},                         // misspelt field
-      {{"films", Json::array()}},                                      // no such list
-      {{"film_list", 5}},                                              // not records
-      {{"film_list", {{{"film_sn", 3}}, {{"film_sn", 3}}}}},           // one serial twice
-      {{"player", {{"moneys", 1}}}},                                   // no such field
-      {{"player", {{"company_name", 5}}}},                             // a text field given a number
-      {{"player_op", {{"18", 1}}}},                                    // no such counter
+      {{"film_list", {{{"film_nmae", "x"}}}}},                           // misspelt field
+      {{"film_list", {{{"status", "0"}}}}},                              // a number field given a text
+      {{"films", Json::array()}},                                        // no such list
+      {{"film_list", 5}},                                                // not records
+      {{"film_list", {{{"film_sn", 3}}, {{"film_sn", 3}}}}},             // one serial twice
+      {{"player", {{"moneys", 1}}}},                                     // no such field
+      {{"player", {{"company_name", 5}}}},                               // a text field given a number
+      {{"player_op", {{"18", 1}}}},                                      // no such counter
       {{"item_list", {{{"item_id", 1}}}}, {"player", {{"gold", "x"}}}},  // good list, bad field
   };
   for (const Json& bad : cases) {
@@ -149,10 +150,11 @@ TEST_F(StandinWorld, ABadSeedIsRefusedWholeAndChangesNothing) {
 }
 
 TEST_F(StandinWorld, AScriptEndsOnTheOutsideClockWhenACallReadsThePlayer) {
-  server->seedPlayer("player", {{"scenarist_list", {{{"scenarist_sn", 5}, {"status", 2}, {"status_time", kStart + 3600}}}},
-                                {"film_list",
-                                 {{{"film_sn", 9}, {"status", 0}, {"status_time", kStart + 3600}, {"scenarist_sn", 5}},
-                                  {{"film_sn", 10}, {"status", 0}, {"status_time", kStart + 7200}}}}});
+  server->seedPlayer("player",
+                     {{"scenarist_list", {{{"scenarist_sn", 5}, {"status", 2}, {"status_time", kStart + 3600}}}},
+                      {"film_list",
+                       {{{"film_sn", 9}, {"status", 0}, {"status_time", kStart + 3600}, {"scenarist_sn", 5}},
+                        {{"film_sn", 10}, {"status", 0}, {"status_time", kStart + 7200}}}}});
   now = kStart + 3599;
   EXPECT_TRUE(call("Vr_player.get_player_info").cmd().isUndefined());
   EXPECT_EQ(state()["film_list"][0]["status"], 0);
@@ -248,7 +250,8 @@ TEST_F(StandinWorld, TheCommonWorldIsMadeFromTheTables) {
 
   // New companies re-rank the world; the rest stays.
   Json malls = c["malls"];
-  server->seedWorld({{"companies", {{{"company_name", "小公司"}, {"money", 1}}, {{"company_name", "大公司"}, {"money", 9}}}}});
+  server->seedWorld(
+      {{"companies", {{{"company_name", "小公司"}, {"money", 1}}, {{"company_name", "大公司"}, {"money", 9}}}}});
   EXPECT_EQ(server->world().common["rankings"]["1"][0]["company_name"], "大公司");
   EXPECT_EQ(server->world().common["malls"], malls);
 }
