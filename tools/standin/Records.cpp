@@ -132,8 +132,6 @@ void fromRow(const Tables& tables, const std::string& key, Json& r) {
                                                                {"completion3_init", "completion3"},
                                                                {"completion4_init", "completion4"},
                                                                {"talent", "talent"}});
-    if (r["talent"].is_number())
-      r["talent"] = r["talent"].get<long long>() ? std::to_string(r["talent"].get<long long>()) : "";
   } else if (key == "director_list" || key == "scenarist_list") {
     std::string kind = key == "director_list" ? "director" : "scenarist";
     std::string name = kind + "_name";

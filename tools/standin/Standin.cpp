@@ -92,6 +92,9 @@ ServerListSpec parseServerList(const Json& j, ServerListSpec spec) {
     } else if (k == "debug") {
       if (!v.is_boolean()) throw std::invalid_argument("debug must be true or false");
       spec.debug = v.get<bool>();
+    } else if (k == "account") {
+      if (!v.is_string()) throw std::invalid_argument("account must be a text");
+      spec.account = v.get<std::string>();
     } else if (k == "names") {
       if (!v.is_array()) throw std::invalid_argument("names must be a list of texts");
       spec.names.clear();
@@ -100,7 +103,7 @@ ServerListSpec parseServerList(const Json& j, ServerListSpec spec) {
         spec.names.push_back(n.get<std::string>());
       }
     } else {
-      throw std::invalid_argument("a server list has no " + k + " (count, version, debug, names)");
+      throw std::invalid_argument("a server list has no " + k + " (count, version, debug, account, names)");
     }
   }
   return spec;
@@ -229,7 +232,7 @@ std::string Standin::serverList() const {
     entry("server", id.c_str(), escapeXml(name).c_str(), "server" + id + ".xml");
   }
   if (spec.debug) entry("debug", "99", "测试服", "server_debug.xml");
-  x += "  <account>debug</account>\n";
+  x += "  <account>" + escapeXml(spec.account) + "</account>\n";
   x += "  <version>" + escapeXml(spec.version.empty() ? options_.clientVersion : spec.version) + "</version>\n";
   x += "  <android>" + base + "/download/android</android>\n";
   x += "</serverlist>\n";

@@ -14,7 +14,8 @@
 //   /control/world    {...}: seedWorld
 //   /control/random   {"what": "name", "outcome": ...}: scriptRandom
 //   /control/update   {...}: pushUpdate
-//   /control/serverlist {"count": 3, "version": "1.2.0", "debug": false, "names": [...]}: setServerList
+//   /control/serverlist {"count": 3, "version": "1.2.0", "debug": false, "account": "dev",
+//                      "names": [...]}: setServerList
 //   /control/expire   {}: ends every game session (the next game call answers errno 3)
 //   /control/reset    {}: no faults, system clock, no accounts or players, a new common world,
 //                     the default server list, an empty request log
@@ -86,6 +87,7 @@ struct ServerListSpec {
   int count = 2;                   // game servers "server1.xml" ... "serverN.xml"
   std::vector<std::string> names;  // their names; by default "香港一区" ...
   bool debug = true;               // with the debug server "server_debug.xml"
+  std::string account = "debug";   // names that contain it are offered the debug server too
   std::string version;             // empty: Options::clientVersion
 };
 
@@ -123,7 +125,8 @@ class Standin {
   void seedWorld(const nlohmann::json& data);
   void scriptRandom(const std::string& what, const nlohmann::json& outcome);
   void pushUpdate(const nlohmann::json& cmd);  // merged into the next successful game reply's cmd
-  // {"count": N, "version": "x.y.z", "debug": true, "names": [...]}, every key optional.
+  // {"count": N, "version": "x.y.z", "debug": true, "account": "debug", "names": [...]}, every
+  // key optional; what is left out stays as it was.
   void setServerList(const nlohmann::json& spec);
   std::vector<LoggedCall> requestLog() const;
   nlohmann::json playerState(const std::string& accountName) const;

@@ -100,7 +100,7 @@ TEST_F(StandinControl, SeedsScriptsAndTheLogOverHttp) {
       {"/control/random", R"({"outcome":"x"})", 400},
       {"/control/update", R"({"update_result":[{"result_sn":4}]})", 200},
       {"/control/update", "[]", 400},
-      {"/control/serverlist", R"({"count":3,"version":"2.0.1","debug":false})", 200},
+      {"/control/serverlist", R"({"count":3,"version":"2.0.1","debug":false,"account":""})", 200},
       {"/control/serverlist", R"({"count":-1})", 400},
   };
   for (const Case& c : cases) EXPECT_EQ(request("POST", c.path, c.body).status, c.status) << c.path << " " << c.body;
@@ -127,6 +127,7 @@ TEST_F(StandinControl, SeedsScriptsAndTheLogOverHttp) {
   EXPECT_NE(list.find("香港三区"), std::string::npos);
   EXPECT_EQ(list.find("server_debug.xml"), std::string::npos);
   EXPECT_NE(list.find("<version>2.0.1</version>"), std::string::npos);
+  EXPECT_NE(list.find("<account></account>"), std::string::npos);
   EXPECT_EQ(request("GET", "/serverlist/server3.xml").status, 200);
   EXPECT_EQ(request("GET", "/serverlist/server4.xml").status, 404);
   EXPECT_EQ(request("GET", "/serverlist/server_debug.xml").status, 404);
