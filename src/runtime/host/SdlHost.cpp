@@ -214,6 +214,26 @@ void SdlHost::present(cairo_surface_t* image) {
   SDL_RenderPresent(renderer_);
 }
 
+bool SdlHost::screenshot(const std::string& path) {
+  renderNow(true);
+  if (!texture_) return false;
+  // Drawn once more and read back before it is shown: the window's own pixels, not the image
+  // handed to it.
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_surface_flush(shot);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot),
+                                 cairo_image_surface_get_stride(shot)) == 0;
+  cairo_surface_mark_dirty(shot);
+  SDL_RenderPresent(renderer_);
+  ok = ok && cairo_surface_write_to_png(shot, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(shot);
+  return ok;
+}
+
 void SdlHost::cursorChanged(Cursor cursor) {
   if (auto* c = cursors_[static_cast<int>(cursor)]) SDL_SetCursor(c);
 }

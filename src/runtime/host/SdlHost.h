@@ -33,6 +33,8 @@ class SdlHost : public Host, private LoopSource {
 
   int screenWidth() const override { return screenW_; }
   int screenHeight() const override { return screenH_; }
+  // Draws the stage into the window and writes what the window holds as a PNG.
+  bool screenshot(const std::string& path);
 
  protected:
   void present(cairo_surface_t* image) override;

@@ -1,5 +1,7 @@
-// kx_scenario FILE [--screenshots DIR] [--data DIR] [--fixtures DIR]
-// Runs a scenario against the real client, headless, on a manual clock. Each run of the client
+// kx_scenario FILE [--screenshots DIR] [--data DIR] [--fixtures DIR] [--window]
+// Runs a scenario against the real client on a manual clock, headless or (--window) in an SDL
+// window on the X display with real pointer and key input; without a display or xdotool a
+// window run is skipped (exit 77). Each run of the client
 // (from start, or from a restart, to the next restart) happens in a child process of its own,
 // because the client, like the device application it imitates, starts once per process; local
 // storage lives in a folder that outlasts the runs.
@@ -19,13 +21,14 @@
 #include "Options.h"
 #include "Player.h"
 #include "Script.h"
+#include "XInput.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: kx_scenario FILE [--screenshots DIR] [--data DIR] [--fixtures DIR]\n";
+  std::cerr << "usage: kx_scenario FILE [--screenshots DIR] [--data DIR] [--fixtures DIR] [--window]\n";
   return 2;
 }
 
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
       if (!value(opt.data)) return usage();
     } else if (a == "--fixtures") {
       if (!value(opt.fixtures)) return usage();
+    } else if (a == "--window") {
+      opt.window = true;
     } else if (opt.file.empty() && !a.empty() && a[0] != '-') {
       opt.file = a;
     } else {
@@ -54,6 +59,17 @@ int main(int argc, char** argv) {
     }
   }
   if (opt.file.empty()) return usage();
+  if (opt.window) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+      std::cout << opt.file << ": skipped: --window needs an X display (DISPLAY is not set)\n";
+      return 77;
+    }
+    if (!scenario::XInput::available()) {
+      std::cout << opt.file << ": skipped: --window needs xdotool for real input (scripts/setup installs it)\n";
+      return 77;
+    }
+  }
   if (opt.data.empty()) opt.data = "data";
   if (opt.screenshots.empty()) opt.screenshots = "scenario-shots/" + fs::path(opt.file).stem().string();
 

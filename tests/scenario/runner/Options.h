@@ -10,6 +10,7 @@ struct Options {
   std::string data;         // the client's resource tree (data/)
   std::string fixtures;     // the runner's own test screens' packages
   std::string storage;      // local storage folder, kept across restarts
+  bool window = false;      // in an SDL window with real X input, not headless
 };
 
 }  // namespace scenario

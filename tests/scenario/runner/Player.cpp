@@ -1,24 +1,29 @@
 #include "Player.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "Client.h"
+#include "Model.h"
+#include "Paths.h"
 #include "Recorder.h"
+#include "ScreenData.h"
 #include "fixtures/Fixtures.h"
 #include "kx/base/Edition.h"
 #include "kx/base/KXFacade.h"
 #include "kx/base/net/AMFConnect.h"
-#include "kx/base/ui/BindPath.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/UIBase.h"
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/view/MainMediator.h"
@@ -42,13 +47,33 @@ struct Failure {
   std::string why;
 };
 
-// Counts the notifications a remote call's failure sends, under their own names.
+// Counts the notifications a remote call's failure sends, under their own names, and every
+// screen request by the NAME it carries.
 class Notes : public rt::Mediator {
  public:
   static constexpr const char* NAME = "ScenarioNotes";
   Notes() : rt::Mediator(NAME) {}
-  std::vector<std::string> listNotificationInterests() const override { return {Notis::LOGIN_AGIN, Notis::EXIT_LOGIN}; }
+  std::vector<std::string> listNotificationInterests() const override {
+    return {Notis::LOGIN_AGIN, Notis::EXIT_LOGIN, Notis::UI_SHOW};
+  }
+  void handleNotification(const rt::Notification& n) override {
+    if (n.getName() == Notis::UI_SHOW)
+      ++requests()[n.getType()];
+    else
+      record(n.getName());
+  }
+};
+
+// Counts one notification a scenario watches, under its name.
+class Watch : public rt::Mediator {
+ public:
+  explicit Watch(std::string notification)
+      : rt::Mediator("ScenarioWatch:" + notification), notification_(std::move(notification)) {}
+  std::vector<std::string> listNotificationInterests() const override { return {notification_}; }
   void handleNotification(const rt::Notification& n) override { record(n.getName()); }
+
+ private:
+  std::string notification_;
 };
 
 bool isWholeNumber(const std::string& s) {
@@ -57,13 +82,6 @@ bool isWholeNumber(const std::string& s) {
     if (s[i] < '0' || s[i] > '9') return false;
   return s != "-";
 }
-
-// What a path names: the control (when the path ends at one) and its view.
-struct Target {
-  std::shared_ptr<rt::Mediator> owner;
-  std::shared_ptr<KXMediator> control;
-  rt::DisplayObjectPtr view;
-};
 
 class Runner {
  public:
@@ -82,6 +100,17 @@ class Runner {
       standin(w);
     } else if (name == "fault") {
       fault(w);
+    } else if (name == "seed") {
+      seed(w);
+    } else if (name == "serverlist") {
+      nlohmann::json spec = {{"count", std::stoi(w[1])}};
+      if (w.size() == 4) spec["version"] = w[3];
+      auto hold = server().lock();
+      server().setServerList(spec);
+    } else if (name == "update") {
+      nlohmann::json cmd = jsonArg(w[1]);
+      auto hold = server().lock();
+      server().pushUpdate(cmd);
     } else if (name == "expire") {
       auto hold = server().lock();
       server().world().expireSessions();
@@ -103,24 +132,26 @@ class Runner {
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().type(w[2]);
+      client_.type(w[2]);
     } else if (name == "clear") {
       // As a player empties a field: to its end, then Backspace until nothing is left.
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().key(rt::Keyboard::END, 0);
-      for (int i = 0; i < 1000 && !field->text().empty(); ++i) client_.host().key(rt::Keyboard::BACKSPACE, 0);
+      client_.key(rt::Keyboard::END);
+      for (int i = 0; i < 1000 && !field->text().empty(); ++i) client_.key(rt::Keyboard::BACKSPACE);
       if (!field->text().empty()) throw Failure{w[1] + " cannot be emptied"};
     } else if (name == "enter") {
       auto field = textFieldOf(resolve(w[1]));
       if (!field) throw Failure{w[1] + " is no text field"};
       client_.stage().setFocus(field.get());
-      client_.host().key(13, '\r');
+      client_.key(rt::Keyboard::ENTER);
     } else if (name == "drag") {
       drag(w[1], std::stod(w[2]), std::stod(w[3]), std::stoll(w[4]));
     } else if (name == "show") {
-      show(w[1], w.size() > 2 ? rt::Any(rt::Value(w[2])) : rt::Any(), w.size() > 2);
+      show(w[1], w.size() > 2 ? data(w[2]) : rt::Any(), w.size() > 2);
+    } else if (name == "watch") {
+      watch(w[1]);
     } else if (name == "hide") {
       AppUtil::send(Notis::UI_HIDE, rt::Value(w[1]));
     } else if (name == "msg") {
@@ -138,7 +169,7 @@ class Runner {
       std::error_code ec;
       fs::create_directories(opt_.screenshots, ec);
       std::string path = (fs::path(opt_.screenshots) / (w[1] + ".png")).string();
-      if (!client_.host().screenshot(path)) throw Failure{"cannot write " + path};
+      if (!client_.screenshot(path)) throw Failure{"cannot write " + path};
       std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
     } else if (name == "expect") {
       expect(s);
@@ -148,7 +179,10 @@ class Runner {
   // After each start of the client: its notes, and its connection when the stand-in runs.
   void started() {
     running_ = true;
-    if (AppUtil::facade) AppUtil::facade->registerMediator(std::make_shared<Notes>());
+    if (AppUtil::facade) {
+      AppUtil::facade->registerMediator(std::make_shared<Notes>());
+      for (const auto& n : watched_) AppUtil::facade->registerMediator(std::make_shared<Watch>(n));
+    }
     connect();
   }
 
@@ -163,41 +197,17 @@ class Runner {
     return std::dynamic_pointer_cast<MsgLayerMediator>(mediator(MsgLayerMediator::NAME));
   }
 
-  static rt::DisplayObjectPtr viewOf(const rt::Mediator& m) {
-    if (auto kx = dynamic_cast<const KXMediator*>(&m)) return kx->content();
-    return m.getViewComponent().get<rt::DisplayObject>();
+  Target resolve(const std::string& path) const {
+    if (!AppUtil::facade) throw Failure{"the client has no facade yet"};
+    try {
+      return resolvePath(*AppUtil::facade, path);
+    } catch (const PathError& e) {
+      throw Failure{e.what()};
+    }
   }
 
-  // "NAME.a.b": the mediator NAME, then the bound control path, then (for art children that no
-  // control binds, such as "lab" labels) child names in the display tree.
-  Target resolve(const std::string& path) const {
-    Target t;
-    size_t dot = path.find('.');
-    std::string name = path.substr(0, dot);
-    t.owner = mediator(name);
-    if (!t.owner) throw Failure{"no screen or mediator named " + name};
-    if (dot == std::string::npos) {
-      t.view = viewOf(*t.owner);
-      return t;
-    }
-    std::string rest = path.substr(dot + 1);
-    if (auto kx = std::dynamic_pointer_cast<KXMediator>(t.owner)) {
-      if ((t.control = findByPath(*kx, rest))) {
-        t.view = t.control->content();
-        if (!t.view) throw Failure{path + " is bound to no view"};
-        return t;
-      }
-    }
-    rt::DisplayObjectPtr at = viewOf(*t.owner);
-    std::stringstream parts(rest);
-    std::string part;
-    while (at && std::getline(parts, part, '.')) {
-      auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(at);
-      at = c ? c->findDescendant<rt::DisplayObject>(part) : nullptr;
-    }
-    if (!at) throw Failure{"nothing at " + path};
-    t.view = at;
-    return t;
+  std::shared_ptr<UserProxy> model() const {
+    return AppUtil::facade ? AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
   }
 
   static bool onStageAndVisible(const rt::DisplayObject& v) {
@@ -233,15 +243,15 @@ class Runner {
     if (!onStageAndVisible(*t.view)) throw Failure{path + " is not on screen"};
     if (!reaches(*t.view)) throw Failure{"the press at " + path + " goes to " + whatIsAt(*t.view)};
     rt::Point c = centre(*t.view);
-    client_.host().click(c.x, c.y);
+    client_.click(c.x, c.y);
   }
 
   void drag(const std::string& path, double dx, double dy, std::int64_t ms) {
     Target t = resolve(path);
     if (!reaches(*t.view)) throw Failure{"the drag at " + path + " goes to " + whatIsAt(*t.view)};
     rt::Point c = centre(*t.view);
-    client_.host().moveTo(c.x, c.y);
-    client_.host().press(c.x, c.y);
+    client_.moveTo(c.x, c.y);
+    client_.press(c.x, c.y);
     const std::int64_t steps = std::max<std::int64_t>(1, ms / 16);
     std::int64_t done = 0;
     for (std::int64_t i = 1; i <= steps; ++i) {
@@ -249,9 +259,9 @@ class Runner {
       client_.advance(at - done);
       done = at;
       double f = static_cast<double>(i) / static_cast<double>(steps);
-      client_.host().moveTo(c.x + dx * f, c.y + dy * f);
+      client_.moveTo(c.x + dx * f, c.y + dy * f);
     }
-    client_.host().release(c.x + dx, c.y + dy);
+    client_.release(c.x + dx, c.y + dy);
   }
 
   // By NAME alone, as the client's own requests for screens it does not include: the screen
@@ -259,6 +269,20 @@ class Runner {
   static void show(const std::string& name, rt::Any data, bool withData) {
     if (!ScreenCatalog::find(name)) throw Failure{"no screen " + name + " in the screen catalogue"};
     AppUtil::send(Notis::UI_SHOW, withData ? ScreenClass::named(std::move(data)) : rt::Any(), name);
+  }
+
+  rt::Any data(const std::string& spec) const {
+    try {
+      return screenData(spec, AppUtil::db.get(), model().get());
+    } catch (const DataError& e) {
+      throw Failure{e.what()};
+    }
+  }
+
+  // Watched before the start: registered once the client has its facade.
+  void watch(const std::string& notification) {
+    watched_.push_back(notification);
+    if (running_ && AppUtil::facade) AppUtil::facade->registerMediator(std::make_shared<Watch>(notification));
   }
 
   static std::shared_ptr<rt::TextField> textFieldOf(const Target& t) {
@@ -303,6 +327,26 @@ class Runner {
       check(field != nullptr, w[2] + " shows no text");
       std::string want = resolveText(w[3]);
       check(field->text() == want, w[2] + " shows \"" + field->text() + "\", not \"" + want + "\"");
+    } else if (what == "literal") {
+      // As written: a text from outside that looks like a reference must still show as typed.
+      auto field = textFieldOf(resolve(w[2]));
+      check(field != nullptr, w[2] + " shows no text");
+      check(field->text() == w[3], w[2] + " shows \"" + field->text() + "\", not \"" + w[3] + "\"");
+    } else if (what == "sent" || what == "notsent") {
+      sent(w);
+    } else if (what == "requested") {
+      int n = requests()[w[2]];
+      check(n == std::stoi(w[3]), w[2] + " was requested " + std::to_string(n) + " times, not " + w[3]);
+    } else if (what == "model") {
+      auto m = model();
+      check(m != nullptr, "no player model is registered");
+      std::string got;
+      try {
+        got = readModel(*m, w[2]);
+      } catch (const ModelError& e) {
+        throw Failure{e.what()};
+      }
+      check(got == w[3], w[2] + " is \"" + got + "\", not \"" + w[3] + "\"");
     } else if (what == "visible") {
       check(onStageAndVisible(*resolve(w[2]).view), w[2] + " is not visible");
     } else if (what == "invisible") {
@@ -379,6 +423,8 @@ class Runner {
   void standin(const std::vector<std::string>& w) {
     if (!server_) {
       standin::Options options;
+      // The server outlives the client's restarts: what it keeps is read back by the next run.
+      options.stateFile = (fs::path(opt_.storage) / "standin-state.json").string();
       std::string listPath;
       for (size_t i = 1; i + 1 < w.size(); ++i) {
         if (w[i] == "version") options.clientVersion = w[i + 1];
@@ -393,11 +439,14 @@ class Runner {
       serverList = listPath.empty() ? server_->serverListUrl() : server_->baseUrl() + listPath;
       Edition::AMF_URL = accountGateway.c_str();
       Edition::SERVER_LIST = serverList.c_str();
+      // The server's clock moves with the client's manual clock, from the real time now.
+      auto hold = server_->lock();
+      server_->setClockSource(client_.serverClock(static_cast<double>(server_->world().now())));
     }
     for (size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "clock" && i + 1 < w.size() && isWholeNumber(w[i + 1])) {
         auto hold = server_->lock();
-        server_->world().setNow(std::stoll(w[++i]));
+        server_->setClockSource(client_.serverClock(static_cast<double>(std::stoll(w[++i]))));
       } else if (w[i] == "player") {
         player_ = true;
       } else if ((w[i] == "version" || w[i] == "list" || w[i] == "files") && i + 1 < w.size()) {
@@ -408,6 +457,82 @@ class Runner {
       }
     }
     connect();
+  }
+
+  // A JSON value written in the step, or the file of that name beside the scenario.
+  nlohmann::json jsonArg(const std::string& word) const {
+    std::string text = word;
+    if (word.empty() || (word[0] != '{' && word[0] != '[')) {
+      fs::path file = fs::path(opt_.file).parent_path() / word;
+      std::ifstream in(file, std::ios::binary);
+      if (!in) throw Failure{"cannot read " + file.string()};
+      std::stringstream buf;
+      buf << in.rdbuf();
+      text = buf.str();
+    }
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) throw Failure{word + " is not valid JSON"};
+    return j;
+  }
+
+  // seed player [ACCOUNT] DATA, seed world DATA
+  void seed(const std::vector<std::string>& w) {
+    nlohmann::json data = jsonArg(w.back());
+    std::string account = w.size() == 4 ? w[2] : "player";
+    auto hold = server().lock();
+    try {
+      if (w[1] == "world") {
+        server().seedWorld(data);
+        return;
+      }
+      // The account of `standin player`, or one named here, with the scenarios' password.
+      server().world().accounts.create(account, "secret1");
+      server().seedPlayer(account, data);
+    } catch (const std::invalid_argument& e) {
+      throw Failure{std::string("the stand-in refuses the seed: ") + e.what()};
+    } catch (const std::out_of_range& e) {
+      throw Failure{"the stand-in has no player for " + account + ": " + e.what()};
+    }
+  }
+
+  // Whether a logged call's arguments are the words given: whole numbers match numbers, JSON
+  // objects and lists match by value, any other word a text.
+  static bool sameArgs(const nlohmann::json& args, const std::vector<std::string>& want) {
+    if (!args.is_array() || args.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+      nlohmann::json w;
+      if (isWholeNumber(want[i]))
+        w = std::stoll(want[i]);
+      else if (!want[i].empty() && (want[i][0] == '{' || want[i][0] == '['))
+        w = nlohmann::json::parse(want[i], nullptr, false);
+      else
+        w = want[i];
+      if (args[i] != w) return false;
+    }
+    return true;
+  }
+
+  // expect sent METHOD [ARGS...], expect notsent METHOD: from the stand-in's log of this run.
+  void sent(const std::vector<std::string>& w) {
+    const bool wanted = w[1] == "sent";
+    const std::string& method = w[2];
+    std::vector<std::string> args(w.begin() + 3, w.end());
+    std::vector<standin::LoggedCall> log;
+    {
+      auto hold = server().lock();
+      log = server().requestLog();
+    }
+    std::string seen;
+    bool found = false;
+    for (const auto& c : log) {
+      if (c.method != method) continue;
+      seen += "\n    " + c.args.dump();
+      found = found || !wanted || sameArgs(c.args, args);
+    }
+    if (!wanted && found) throw Failure{method + " was sent:" + seen};
+    if (wanted && !found)
+      throw Failure{method +
+                    (seen.empty() ? " was not sent" : " was not sent with these arguments; it was sent with:" + seen)};
   }
 
   // Points the client's game connection at the stand-in and, when asked, signs a player in on it.
@@ -484,6 +609,7 @@ class Runner {
   bool running_ = false;
   bool player_ = false;
   long long resultClock_ = -1;  // the server clock a call's result handler last saw
+  std::vector<std::string> watched_;
 };
 
 }  // namespace
@@ -493,15 +619,29 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
   registerFixtureScreens();
   // Outlives the client, whose open connections would otherwise hold up its stop.
   std::unique_ptr<standin::Standin> server;
+  std::unique_ptr<Client> made;
+  try {
+    made = std::make_unique<Client>(options);
+  } catch (const std::exception& e) {
+    std::cerr << options.file << ": the client cannot start: " << e.what() << "\n";
+    return 1;
+  }
   {
-    Client client(options);
+    Client& client = *made;
     Runner runner(options, client, server);
+    // After a restart, the steps that may come before a start (the stand-in, storage, watches)
+    // act before the client starts again, as they do before the first start.
+    size_t first = 0;
     if (restarted) {
-      client.start();
-      runner.started();
+      while (first < steps.size() && mayPrecedeStart(steps[first].words[0])) ++first;
     }
-    for (const auto& s : steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
       try {
+        if (restarted && i == first) {
+          client.start();
+          runner.started();
+        }
         runner.step(s);
       } catch (const Failure& f) {
         std::cerr << options.file << ":" << s.line << ": " << s.text << "\n  " << f.why << "\n";
@@ -512,6 +652,10 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
         result = 1;
         break;
       }
+    }
+    if (result == 0 && restarted && first == steps.size()) {
+      client.start();
+      runner.started();
     }
     // The client's shared services go while the stage and the loop they use still exist.
     AppUtil::reset();

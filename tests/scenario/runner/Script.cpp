@@ -52,17 +52,19 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"press", {1, 1}},      {"type", {2, 2}},    {"enter", {1, 1}},   {"drag", {4, 4}},        {"show", {1, 2}},
       {"hide", {1, 1}},       {"msg", {1, 1}},     {"showMsg", {1, 1}}, {"showConfirm", {1, 1}}, {"loading", {1, 1}},
       {"screenshot", {1, 1}}, {"send", {1, 1}},    {"call", {1, 8}},    {"fault", {1, 11}},      {"expire", {0, 0}},
-      {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},
+      {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},   {"watch", {1, 1}},       {"seed", {2, 3}},
+      {"serverlist", {1, 3}}, {"update", {1, 1}},
   };
   return table;
 }
 
 const std::map<std::string, Arity, std::less<>>& expectations() {
   static const std::map<std::string, Arity, std::less<>> table = {
-      {"shown", {1, 1}},   {"hidden", {1, 1}}, {"text", {2, 2}}, {"visible", {1, 1}}, {"invisible", {1, 1}},
-      {"blocked", {1, 1}}, {"msg", {1, 1}},    {"msgs", {1, 1}}, {"dialog", {1, 1}},  {"loading", {1, 1}},
-      {"storage", {1, 2}}, {"called", {2, 2}}, {"top", {1, 1}},  {"greyed", {1, 1}},  {"ungreyed", {1, 1}},
-      {"state", {1, 1}},   {"clock", {1, 1}},
+      {"shown", {1, 1}},   {"hidden", {1, 1}},  {"text", {2, 2}},    {"visible", {1, 1}},   {"invisible", {1, 1}},
+      {"blocked", {1, 1}}, {"msg", {1, 1}},     {"msgs", {1, 1}},    {"dialog", {1, 1}},    {"loading", {1, 1}},
+      {"storage", {1, 2}}, {"called", {2, 2}},  {"top", {1, 1}},     {"greyed", {1, 1}},    {"ungreyed", {1, 1}},
+      {"state", {1, 1}},   {"clock", {1, 1}},   {"literal", {2, 2}}, {"requested", {2, 2}}, {"model", {2, 2}},
+      {"sent", {1, 9}},    {"notsent", {1, 1}},
   };
   return table;
 }
@@ -105,6 +107,11 @@ std::string checkOptions(const Step& s) {
 }
 
 }  // namespace
+
+bool mayPrecedeStart(std::string_view step) {
+  return step == "storage" || step == "standin" || step == "watch" || step == "seed" || step == "serverlist" ||
+         step == "update";
+}
 
 Script parse(std::string_view text) {
   Script script;
@@ -154,7 +161,7 @@ std::string check(const Script& script) {
       started = true;
     } else if (name == "restart" && !started) {
       return fail(s, "restart before start");
-    } else if (!started && name != "storage" && name != "standin") {
+    } else if (!started && !mayPrecedeStart(name)) {
       return fail(s, "'" + name + "' before start");
     }
     if (name == "expect" && s.words[1] == "clock" && !isNumber(s.words[2])) return fail(s, "clock takes seconds");
@@ -164,6 +171,14 @@ std::string check(const Script& script) {
       return fail(s, "drag takes DX DY MS in whole numbers");
     if (name == "expect" && s.words[1] == "msgs" && !isNumber(s.words[2])) return fail(s, "msgs takes a count");
     if (name == "expect" && s.words[1] == "called" && !isNumber(s.words[3])) return fail(s, "called takes a count");
+    if (name == "expect" && s.words[1] == "requested" && !isNumber(s.words[3]))
+      return fail(s, "requested takes a count");
+    if (name == "seed" && s.words[1] != "player" && s.words[1] != "world")
+      return fail(s, "seed takes player [ACCOUNT] DATA or world DATA");
+    if (name == "seed" && s.words[1] == "world" && s.words.size() != 3) return fail(s, "seed world takes one DATA");
+    if (name == "serverlist" && !(isNumber(s.words[1]) && (s.words.size() == 2 || s.words[2] == "version")))
+      return fail(s, "serverlist takes COUNT [version TEXT]");
+    if (name == "serverlist" && s.words.size() == 3) return fail(s, "serverlist takes COUNT [version TEXT]");
   }
   if (!started) return "1: no start step";
   return "";

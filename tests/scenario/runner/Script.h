@@ -21,6 +21,9 @@ struct Script {
 
 Script parse(std::string_view text);
 
+// Steps that set up storage or the stand-in, and so may come before the client starts.
+bool mayPrecedeStart(std::string_view step);
+
 // Checks each step's name and argument count; returns "" or "LINE: message".
 std::string check(const Script& script);
 

@@ -40,6 +40,14 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       {"start\nfault slow delay 100", "2: no fault option 'delay'"},
       {"start\nfault errno errno three", "2: errno takes a whole number"},
       {"start\nexpect clock noon", "2: clock takes seconds"},
+      // A watch may come before the start; a request count is a number.
+      {"watch UPDATE_FILM_LIST\nstart\nexpect requested UIFilmMain some", "3: requested takes a count"},
+      {"start\nexpect model filmList", "2: wrong number of arguments"},
+      // The stand-in's controls may come before the start.
+      {"seed town company.json\nstart", "1: seed takes player [ACCOUNT] DATA or world DATA"},
+      {"seed world a.json b.json\nstart", "1: seed world takes one DATA"},
+      {"serverlist many\nstart", "1: serverlist takes COUNT [version TEXT]"},
+      {"serverlist 3 edition 2.0.0\nstart", "1: serverlist takes COUNT [version TEXT]"},
   };
   for (const auto& c : cases) {
     auto s = scenario::parse(c.text);

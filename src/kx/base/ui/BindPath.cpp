@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "kx/base/ui/KXMediator.h"
+#include "kx/util/DragPageUtil.h"
 
 namespace {
 
@@ -11,6 +12,11 @@ std::shared_ptr<KXMediator> step(KXMediator& owner, std::string_view name) {
   const BindTable& table = owner.bindTable();
   if (const BindEntry* e = table.find(name); e && e->member) {
     if (auto m = e->member(owner)) return m;
+  }
+  // A drag list stands for the row it shows first, which a drag or a page step changes.
+  if (const BindEntry* e = table.find(name); e && e->drag) {
+    DragPageUtil* pager = e->drag(owner);
+    return pager ? pager->getFirst() : nullptr;
   }
   // A list element: the prefix, then its number from 1.
   std::size_t digits = name.size();

@@ -31,6 +31,7 @@
 #include <type_traits>
 #include <vector>
 
+class DragPageUtil;
 class KXMediator;
 
 // A typed list of view mediators that binding fills with new elements of its type.
@@ -80,6 +81,8 @@ struct BindEntry {
   std::function<void(KXMediator& owner, KXMediator& element)> handler;
   // The package may lack this child.
   bool optional = false;
+  // Drag lists: the pager, which a path step takes as its first shown row.
+  std::function<DragPageUtil*(KXMediator& owner)> drag;
 };
 
 class BindTable {
@@ -153,6 +156,20 @@ class Binds {
   // The last entry's child may be missing from the package.
   Binds& optional() {
     table_.last().optional = true;
+    return *this;
+  }
+
+  // A drag list held by the owner (a unique or shared pointer to a DragPageUtil); binding
+  // passes it by, paths reach its first shown row.
+  template <class P>
+  Binds& drag(std::string name, P Owner::*pager) {
+    BindEntry entry;
+    entry.name = std::move(name);
+    entry.drag = [pager](KXMediator& owner) -> DragPageUtil* {
+      auto* o = dynamic_cast<Owner*>(&owner);
+      return o ? (o->*pager).get() : nullptr;
+    };
+    table_.add(std::move(entry));
     return *this;
   }
 

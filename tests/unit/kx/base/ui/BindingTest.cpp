@@ -7,6 +7,7 @@
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UITab.h"
 #include "kx/base/ui/UIText.h"
+#include "kx/util/DragPageUtil.h"
 #include "runtime/display/TextField.h"
 #include "support/ScreenFixture.h"
 
@@ -43,6 +44,7 @@ class Panel : public UIBaseControl {
   Items<UIButton> itemsIdle;  // no handler declared
   std::shared_ptr<UIText> labMoney = std::make_shared<UIText>();
   std::shared_ptr<UIText> txtUnset;  // declared, never set
+  std::unique_ptr<DragPageUtil> dragPage;
   std::vector<std::string> calls;
 
   void itemsLineHandler(UIBaseControl& row) { calls.push_back("line:" + row.getMediatorName()); }
@@ -56,7 +58,8 @@ class Panel : public UIBaseControl {
                                    .KX_BIND(itemsTab)
                                    .KX_BIND(itemsIdle)
                                    .KX_BIND(labMoney)
-                                   .KX_BIND(txtUnset);
+                                   .KX_BIND(txtUnset)
+                                   .drag("dragPage", &Panel::dragPage);
     return t;
   }
 };
@@ -315,6 +318,17 @@ TEST_F(BindMisses, ReleaseBindingLogsTheMissAndBindsTheRest) {
     return l.find("\"btnOk\"") != std::string::npos && l.find("goods_list") != std::string::npos;
   });
   EXPECT_EQ(logged, 1);
+}
+
+TEST_F(Binding, ADragListStandsForItsFirstShownRow) {
+  EXPECT_EQ(findByPath(*panel, "dragPage"), nullptr);  // no pager made yet
+  panel->dragPage = std::make_unique<DragPageUtil>(*panel, panel->itemsLine);
+  rt::Value one = rt::Value::array({rt::Value("a")});
+  panel->dragPage->update(one);
+  EXPECT_EQ(findByPath(*panel, "dragPage"), panel->itemsLine[0]);
+  EXPECT_EQ(findByPath(*panel, "dragPage.btnOK"), panel->itemsLine[0]->btnOK);
+  panel->dragPage->update(rt::Value::array());
+  EXPECT_EQ(findByPath(*panel, "dragPage.btnOK"), nullptr);
 }
 
 }  // namespace
