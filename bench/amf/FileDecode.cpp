@@ -1,7 +1,8 @@
 // bench_amf_file FILE [SAMPLES]: the median decoding speed of one AMF3 value read from FILE,
 // timed as the npm peer's decode.js times its codec (5 warm-ups, then samples of batches that
-// last at least 20 ms each), and the memory its decoded graph takes. Writes the reply of
-// anonymous actors the benchmark uses with --write FILE.
+// last at least 20 ms each), and the memory its decoded graph takes. With --write FILE SHAPE
+// writes a reply of the benchmark's: "actors" (320 KB of anonymous actors, as the peer's
+// generator), "sealed" or "anonymous" (the start-of-game reply of about 1 MB).
 
 #include <malloc.h>
 
@@ -64,13 +65,15 @@ double median(const std::string& bytes, int samples, bool free) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--write") {
-    std::string bytes = rt::encodeAmf3(bench::anonymousActors());
+    std::string shape = argc > 3 ? argv[3] : "actors";
+    std::string bytes = rt::encodeAmf3(shape == "actors" ? bench::anonymousActors()
+                                                         : bench::envelope(bench::startOfGameData(shape == "sealed")));
     std::ofstream(argv[2], std::ios::binary) << bytes;
     std::printf("wrote %zu bytes to %s\n", bytes.size(), argv[2]);
     return 0;
   }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_amf_file FILE [SAMPLES] | --write FILE\n");
+    std::fprintf(stderr, "usage: bench_amf_file FILE [SAMPLES] | --write FILE [actors|sealed|anonymous]\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);

@@ -143,8 +143,7 @@ int main(int argc, char** argv) {
     InitPlayerListCommand::fill(user, r->body.get("data"));
     outcome = "filled";
   } else {
-    UpdateUserCommand::merge(user, r->body.get("cmd"), nullptr);
-    outcome = "merged";
+    outcome = UpdateUserCommand::merge(user, r->body.get("cmd"), nullptr) ? "merged" : "block refused";
   }
   std::printf("%s, %zu bytes: %s; %zu actors in the model; peak %.1f MB (%.1f MB before decoding)\n", kind.c_str(),
               bytes.size(), outcome.c_str(), user.actorList.size(), static_cast<double>(peakKb()) / 1024,

@@ -36,7 +36,6 @@ constexpr std::uint64_t kSizeFloor = std::uint64_t{32} << 20;
 constexpr std::uint64_t kSizeFactor = 32;
 // What a container takes besides its elements (the shared pointer's block included).
 constexpr std::uint64_t kNodeCost = 128;
-constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
 }  // namespace
 
@@ -105,7 +104,7 @@ std::uint32_t Amf3Reader::readU29Rest(std::uint8_t first) {
 std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
   if (!(header & 1)) {
     std::uint32_t index = header >> 1;
-    if (index >= strings_.size()) in_.fail("string reference " + std::to_string(index) + " out of range");
+    if (index >= strings_.size()) badString(index);
     charge(strings_[index].size());
     return strings_[index];
   }
@@ -116,13 +115,21 @@ std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
   return strings_.back();
 }
 
-// A member name as its index in the string table; kNone for the empty name that ends them.
-std::uint32_t Amf3Reader::readKey() {
-  std::uint32_t header = readU29();
-  if (!(header & 1)) [[likely]] {
-    std::uint32_t index = header >> 1;
-    if (index >= strings_.size()) in_.fail("string reference " + std::to_string(index) + " out of range");
-    return index;
+void Amf3Reader::unknownMarker(std::uint8_t marker) const { in_.fail("unknown AMF3 marker " + std::to_string(marker)); }
+
+void Amf3Reader::unknownClass(const std::string& name) const {
+  in_.fail("unknown externalizable class \"" + name + "\"");
+}
+
+void Amf3Reader::badString(std::uint32_t index) const {
+  in_.fail("string reference " + std::to_string(index) + " out of range");
+}
+
+std::uint32_t Amf3Reader::readKeyRest(std::uint8_t first) {
+  std::uint32_t header = first & 0x80 ? readU29Rest(first) : first;
+  if (!(header & 1)) {
+    if (header >> 1 >= strings_.size()) badString(header >> 1);
+    return header >> 1;
   }
   if (header == 1) return kNone;
   strings_.push_back(in_.readUtf8(header >> 1));
@@ -222,7 +229,7 @@ Value Amf3Reader::readValue() {
     case kDictionary:
       return readDictionary();
     default:
-      in_.fail("unknown AMF3 marker " + std::to_string(marker));
+      unknownMarker(marker);
   }
 }
 
@@ -325,7 +332,7 @@ Value Amf3Reader::readObject() {
   Traits& traits = readTraits(header);
   if (traits.externalizable) {
     const ExternalRegistry::Reader* reader = externals_.reader(traits.className);
-    if (!reader) in_.fail("unknown externalizable class \"" + traits.className + "\"");
+    if (!reader) unknownClass(traits.className);
     std::size_t slot = objects_.size();
     objects_.emplace_back();
     slots_.push_back(Slot::Pending);

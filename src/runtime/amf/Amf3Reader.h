@@ -81,7 +81,18 @@ class Amf3Reader {
   std::uint32_t readU29Rest(std::uint8_t first);
   std::string readString();
   std::string readStringAfterHeader(std::uint32_t header);
-  std::uint32_t readKey();
+  // A member name as its index in the string table; kNone for the empty name that ends them.
+  std::uint32_t readKey() {
+    std::uint8_t first = in_.readU8();
+    // Most names are references of one byte to a name read before.
+    if (!(first & 0x81) && first >> 1 < strings_.size()) return first >> 1;
+    return readKeyRest(first);
+  }
+  std::uint32_t readKeyRest(std::uint8_t first);
+  // Failures, kept out of the functions that read every value.
+  [[noreturn]] void badString(std::uint32_t index) const;
+  [[noreturn]] void unknownMarker(std::uint8_t marker) const;
+  [[noreturn]] void unknownClass(const std::string& name) const;
   std::uint32_t newShape(std::uint32_t parent, std::uint32_t name);
   std::uint32_t nextShape(std::uint32_t shape, std::uint32_t name) {
     const Shape& s = shapes_[shape];
@@ -93,6 +104,7 @@ class Amf3Reader {
   std::size_t addObject(Value v);
   void done(std::size_t slot, std::uint64_t start);
   [[noreturn]] void tooLarge() const;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   Value readInteger();
   Value readDate();
   Value readXml(bool document);
