@@ -74,6 +74,7 @@ class MemberList {
   };
 
   MemberList() = default;
+  // As many values as names, the n-th value the n-th name's.
   MemberList(NameList names, std::vector<Value> values);
 
   std::size_t size() const;
