@@ -92,6 +92,7 @@ Value Amf0Reader::readStrictArray(bool* allSwitched) {
   for (std::uint32_t i = 0; i < count; ++i) {
     if (in_.peekU8() == 0x11) {
       in_.readU8();
+      amf3_.charge(sizeof(Value));  // AMF3 values are counted by their containers
       array.dense.push_back(readSwitched());
     } else {
       switched = false;

@@ -290,6 +290,14 @@ TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
     for (std::uint32_t i = 1; i < n; ++i) s += bytes({0x07, 0x00, 0x01});
     return s;
   };
+  // AMF0: an array of an array of a thousand AMF3 values, then references to that (index 1).
+  auto switched = [](std::uint32_t n) {
+    std::string s = bytes({0x0A, static_cast<int>(n >> 24), static_cast<int>(n >> 16 & 0xFF),
+                           static_cast<int>(n >> 8 & 0xFF), static_cast<int>(n & 0xFF), 0x0A, 0x00, 0x00, 0x03, 0xE8});
+    for (int i = 0; i < 1000; ++i) s += bytes({0x11, 0x01});
+    for (std::uint32_t i = 1; i < n; ++i) s += bytes({0x07, 0x00, 0x01});
+    return s;
+  };
   struct Case {
     const char* name;
     std::string in;
@@ -302,6 +310,8 @@ TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
       {"references to a list of references", encodeAmf3(references(1000, references(1000, record))), false, false},
       {"AMF0: a thousand references", amf0(1000), true, true},
       {"AMF0: a hundred thousand references", amf0(100000), true, false},
+      {"AMF0: ten references to AMF3 values", switched(10), true, true},
+      {"AMF0: two thousand references to AMF3 values", switched(2000), true, false},
   };
   for (const Case& c : cases) {
     DecodeOptions client;
