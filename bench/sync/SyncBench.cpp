@@ -1,10 +1,14 @@
 // Merging an update block into the player model: changed records found by serial, new ones
-// appended. The figures should follow the block's size and stay flat in the lists' size.
+// appended. The figures should follow the block's size and stay flat in the lists' size. And
+// the start-of-game reply from its bytes to a filled player model.
 
 #include <benchmark/benchmark.h>
 
+#include "../amf/Replies.h"
+#include "kx/control/InitPlayerListCommand.h"
 #include "kx/control/UpdateUserCommand.h"
 #include "kx/proxy/UserProxy.h"
+#include "runtime/amf/Remoting.h"
 
 namespace {
 
@@ -72,6 +76,24 @@ void BM_MergeBlockAfterListChanged(benchmark::State& state) { run(state, false);
 
 BENCHMARK(BM_MergeBlock)->Args({2000, 1})->Args({20000, 1})->Args({2000, 10})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MergeBlockAfterListChanged)->Args({2000, 1})->Args({20000, 1})->Unit(benchmark::kMicrosecond);
+
+// Decoding the 1 MB start-of-game reply and filling the player model's lists from it.
+void BM_StartOfGameToModel(benchmark::State& state) {
+  static const std::string sealed = bench::startOfGameReply(true);
+  static const std::string anonymous = bench::startOfGameReply(false);
+  const std::string& bytes = state.range(0) ? anonymous : sealed;
+  UserProxy user{rt::Value::object()};
+  for (auto _ : state) {
+    rt::AmfResult<rt::RemotingReply> r = rt::decodeReply(bytes);
+    if (!r) state.SkipWithError(r.error().c_str());
+    InitPlayerListCommand::fill(user, r->body.get("data"));
+    benchmark::DoNotOptimize(user.actorList.data());
+  }
+  if (user.actorList.size() != 4500 || user.actorList.back()->actor_name.empty()) state.SkipWithError("not filled");
+  state.SetLabel(state.range(0) ? "anonymous" : "sealed");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_StartOfGameToModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

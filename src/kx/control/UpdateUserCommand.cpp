@@ -1,6 +1,7 @@
 #include "kx/control/UpdateUserCommand.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/ScreenClass.h"
@@ -30,26 +31,48 @@ bool serialOf(const rt::Value& element, std::string_view key, std::int32_t& out)
   return true;
 }
 
+// Visits the elements of a part: a list's, or the one value that stands for a list of it.
+template <class F>
+void eachElement(const rt::Value& value, F&& f) {
+  if (const rt::Array* a = value.asArray()) {
+    for (const rt::Value& e : a->dense) f(e);
+  } else if (const rt::Vector* v = value.asVector()) {
+    for (const rt::Value& e : v->items) f(e);
+  } else {
+    f(value);
+  }
+}
+
 template <class T>
 void mergeList(VOList<T>& list, SerialIndex<T>& index, std::string_view serialKey, const rt::Value& value) {
-  auto one = [&](const rt::Value& element) {
+  eachElement(value, [&](const rt::Value& element) {
     // Nothing to copy from a non-record; an empty record would only show as a blank row.
     if (!element.isMap()) return;
     std::int32_t serial = 0;
-    std::size_t p = serialOf(element, serialKey, serial) ? index.find(list, serial) : SerialIndex<T>::npos;
+    if (!serialOf(element, serialKey, serial)) {
+      rt::logLine("CMD，返回中的数据没有" + std::string(serialKey));
+      return;
+    }
+    std::size_t p = index.find(list, serial);
     if (p != SerialIndex<T>::npos) {
       rt::copyFields(element, *list[p]);
     } else {
       list.push_back(std::make_shared<T>(VOUtil::getVO<T>(element)));
     }
-  };
-  if (const rt::Array* a = value.asArray()) {
-    for (const rt::Value& e : a->dense) one(e);
-  } else if (value.isVector()) {
-    for (const rt::Value& e : value.values()) one(e);
-  } else {
-    one(value);
-  }
+  });
+}
+
+// How many records merging `value` would append: distinct serials the list does not hold.
+template <class T>
+std::size_t countNew(const VOList<T>& list, SerialIndex<T>& index, std::string_view serialKey, const rt::Value& value,
+                     std::size_t limit) {
+  std::unordered_set<std::int32_t> fresh;
+  eachElement(value, [&](const rt::Value& element) {
+    std::int32_t serial = 0;
+    if (fresh.size() > limit || !element.isMap() || !serialOf(element, serialKey, serial)) return;
+    if (index.find(list, serial) == SerialIndex<T>::npos) fresh.insert(serial);
+  });
+  return fresh.size();
 }
 
 // One index per list, kept between updates.
@@ -80,6 +103,22 @@ void part(const rt::Value& block, const char* key, VOList<T>& list, SerialIndex<
   notify(facade, notice);
 }
 
+// The nine merged parts, in the order they merge.
+template <class F>
+void eachPart(UserProxy& user, F&& f) {
+  using U = UpdateUserCommand;
+  Indexes& ix = indexes();
+  f("update_actor", user.actorList, ix.actor, "actor_sn", U::UPDATE_ACTOR_LIST);
+  f("update_director", user.directorList, ix.director, "director_sn", U::UPDATE_DIRECTOR_LIST);
+  f("update_scenarist", user.scenaristList, ix.scenarist, "scenarist_sn", U::UPDATE_SCENARIST_LIST);
+  f("update_searcher", user.searcherList, ix.searcher, "searcher_sn", U::UPDATE_SEARCHER_LIST);
+  f("update_search", user.searchList, ix.search, "search_sn", U::UPDATE_SEARCH_LIST);
+  f("update_film", user.filmList, ix.film, "film_sn", U::UPDATE_FILM_LIST);
+  f("update_quset", user.questList, ix.quest, "quest_id", U::UPDATE_QUEST_LIST);
+  f("update_items", user.itemList, ix.item, "item_sn", U::UIDATE_ITEM_LIST);
+  f("update_result", user.resultList, ix.result, "result_sn", U::UPDATE_RESULT_LIST);
+}
+
 const QuestDB* questRow(std::int32_t id) {
   if (!AppUtil::db) return nullptr;
   const auto& rows = AppUtil::db->quest();
@@ -95,13 +134,35 @@ void UpdateUserCommand::execute(const rt::Notification& note) {
   // A block that arrives before the player model exists has nothing to change.
   if (!user) return;
   const rt::Value& block = note.getBody().value();
-  merge(*user, block, f);
+  if (!merge(*user, block, f)) return;
   rt::Value quests = block.get("update_quest");
   if (!quests.isUndefined()) submitCompleted(quests, f);
 }
 
-void UpdateUserCommand::merge(UserProxy& user, const rt::Value& block, rt::Facade* facade) {
-  if (!block.isMap()) return;
+std::size_t UpdateUserCommand::additions(const UserProxy& user, const rt::Value& block) {
+  std::size_t added = 0;
+  if (!block.isMap()) return 0;
+  // Only looked up, never changed.
+  eachPart(const_cast<UserProxy&>(user),
+           [&](const char* key, auto& list, auto& index, const char* serialKey, const char*) {
+             if (added > MAX_ADDED_RECORDS) return;
+             rt::Value value = block.get(key);
+             if (!value.isUndefined()) added += countNew(list, index, serialKey, value, MAX_ADDED_RECORDS - added);
+           });
+  return added;
+}
+
+bool UpdateUserCommand::admits(rt::Facade* facade, const rt::Value& block) {
+  auto user = facade ? facade->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
+  return !user || additions(*user, block) <= MAX_ADDED_RECORDS;
+}
+
+bool UpdateUserCommand::merge(UserProxy& user, const rt::Value& block, rt::Facade* facade) {
+  if (!block.isMap()) return true;
+  if (additions(user, block) > MAX_ADDED_RECORDS) {
+    rt::logLine("CMD，返回中的新记录过多");
+    return false;
+  }
   rt::Value player = block.get("update_player");
   if (!player.isUndefined()) {
     rt::copyFields(player, user.userVO());
@@ -109,16 +170,10 @@ void UpdateUserCommand::merge(UserProxy& user, const rt::Value& block, rt::Facad
     notify(facade, UPDATE_USRE_INFO);
   }
   if (!block.get("update_op").isUndefined()) user.op(block);
-  Indexes& ix = indexes();
-  part(block, "update_actor", user.actorList, ix.actor, "actor_sn", UPDATE_ACTOR_LIST, facade);
-  part(block, "update_director", user.directorList, ix.director, "director_sn", UPDATE_DIRECTOR_LIST, facade);
-  part(block, "update_scenarist", user.scenaristList, ix.scenarist, "scenarist_sn", UPDATE_SCENARIST_LIST, facade);
-  part(block, "update_searcher", user.searcherList, ix.searcher, "searcher_sn", UPDATE_SEARCHER_LIST, facade);
-  part(block, "update_search", user.searchList, ix.search, "search_sn", UPDATE_SEARCH_LIST, facade);
-  part(block, "update_film", user.filmList, ix.film, "film_sn", UPDATE_FILM_LIST, facade);
-  part(block, "update_quset", user.questList, ix.quest, "quest_id", UPDATE_QUEST_LIST, facade);
-  part(block, "update_items", user.itemList, ix.item, "item_sn", UIDATE_ITEM_LIST, facade);
-  part(block, "update_result", user.resultList, ix.result, "result_sn", UPDATE_RESULT_LIST, facade);
+  eachPart(user, [&](const char* key, auto& list, auto& index, const char* serialKey, const char* notice) {
+    part(block, key, list, index, serialKey, notice, facade);
+  });
+  return true;
 }
 
 void UpdateUserCommand::submitCompleted(const rt::Value& quests, rt::Facade* facade) {

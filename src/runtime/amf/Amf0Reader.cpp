@@ -20,13 +20,21 @@ class Amf0Reader::Depth {
 
 Amf0Reader::Amf0Reader(AmfInput& in, const DecodeOptions& options) : in_(in), options_(options), amf3_(in, options) {}
 
+// What a container takes besides its members, as the AMF3 reader counts it.
+constexpr std::uint64_t kNodeCost = 128;
+
 void Amf0Reader::reset() {
   objects_.clear();
   open_.clear();
+  costs_.clear();
   amf3_.reset();
 }
 
-std::string Amf0Reader::readShortString() { return in_.readUtf8(in_.readU16()); }
+std::string Amf0Reader::readShortString() {
+  std::string s = in_.readUtf8(in_.readU16());
+  amf3_.charge(s.size());
+  return s;
+}
 
 void Amf0Reader::discard() {
   for (const Value& v : objects_) releaseGraph(v);
@@ -42,9 +50,12 @@ Value Amf0Reader::readSwitched() {
 
 Value Amf0Reader::readObjectMembers(Value target) {
   Depth depth(*this);
+  std::uint64_t start = amf3_.built();
+  amf3_.charge(kNodeCost);
   std::size_t slot = objects_.size();
   objects_.push_back(target);
   open_.push_back(true);
+  costs_.push_back(0);
   while (true) {
     std::string key = readShortString();
     // An empty key ends the members only when the end marker follows it.
@@ -52,18 +63,22 @@ Value Amf0Reader::readObjectMembers(Value target) {
       in_.readU8();
       break;
     }
+    amf3_.charge(sizeof(std::string));
     Value v = readValue();
     if (Object* o = target.asObject())
-      o->dynamicMembers.emplace_back(std::move(key), std::move(v));
+      o->dynamicMembers.emplace_back(key, std::move(v));
     else
       target.asArray()->assoc.emplace_back(std::move(key), std::move(v));
   }
   open_[slot] = false;
+  costs_[slot] = amf3_.built() - start;
   return target;
 }
 
 Value Amf0Reader::readStrictArray(bool* allSwitched) {
   Depth depth(*this);
+  std::uint64_t start = amf3_.built();
+  amf3_.charge(kNodeCost);
   std::uint32_t count = in_.readU32();
   in_.requireItems(count, 1);
   auto a = std::make_shared<Array>();
@@ -72,10 +87,12 @@ Value Amf0Reader::readStrictArray(bool* allSwitched) {
   std::size_t slot = objects_.size();
   objects_.push_back(v);
   open_.push_back(true);
+  costs_.push_back(0);
   bool switched = count > 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (in_.peekU8() == 0x11) {
       in_.readU8();
+      amf3_.charge(sizeof(Value));  // AMF3 values are counted by their containers
       array.dense.push_back(readSwitched());
     } else {
       switched = false;
@@ -83,11 +100,13 @@ Value Amf0Reader::readStrictArray(bool* allSwitched) {
     }
   }
   open_[slot] = false;
+  costs_[slot] = amf3_.built() - start;
   if (allSwitched) *allSwitched = switched;
   return v;
 }
 
 Value Amf0Reader::readValue() {
+  amf3_.charge(sizeof(Value));
   std::uint8_t marker = in_.readU8();
   switch (marker) {
     case 0x00:
@@ -106,6 +125,8 @@ Value Amf0Reader::readValue() {
       std::uint16_t index = in_.readU16();
       if (index >= objects_.size()) in_.fail("reference " + std::to_string(index) + " out of range");
       if (open_[index] && !options_.allowCycles) in_.fail("cyclic reference");
+      // Whoever copies the graph builds what it refers to again.
+      amf3_.charge(costs_[index]);
       return objects_[index];
     }
     case 0x08: {
@@ -119,12 +140,18 @@ Value Amf0Reader::readValue() {
       in_.readS16();  // time zone: ignored, the time is UTC
       return Date{ms};
     }
-    case 0x0C:
-      return in_.readUtf8(in_.readU32());
+    case 0x0C: {
+      std::string s = in_.readUtf8(in_.readU32());
+      amf3_.charge(s.size());
+      return s;
+    }
     case 0x0D:
       return {};  // unsupported: the sender had nothing to send
-    case 0x0F:
-      return Xml{in_.readUtf8(in_.readU32()), true};
+    case 0x0F: {
+      std::string s = in_.readUtf8(in_.readU32());
+      amf3_.charge(kNodeCost + s.size());
+      return Xml{std::move(s), true};
+    }
     case 0x10: {
       std::string className = readShortString();
       return readObjectMembers(Value::object(std::move(className)));

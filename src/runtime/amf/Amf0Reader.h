@@ -44,6 +44,7 @@ class Amf0Reader {
   Amf3Reader amf3_;
   std::vector<Value> objects_;
   std::vector<bool> open_;
+  std::vector<std::uint64_t> costs_;  // decoded size of each, once read
   int depth_ = 0;
 };
 

@@ -30,8 +30,12 @@ enum Marker : std::uint8_t {
   kDictionary = 0x11,
 };
 
-constexpr std::size_t kCopyFloor = std::size_t{64} << 20;
-constexpr std::size_t kCopyFactor = 64;
+// Decoded replies take about ten times their bytes; the bound leaves room for texts that
+// references copy and for small streams of odd shape.
+constexpr std::uint64_t kSizeFloor = std::uint64_t{32} << 20;
+constexpr std::uint64_t kSizeFactor = 32;
+// What a container takes besides its elements (the shared pointer's block included).
+constexpr std::uint64_t kNodeCost = 128;
 
 }  // namespace
 
@@ -60,11 +64,10 @@ Amf3Reader::Amf3Reader(AmfInput& in, const DecodeOptions& options)
       options_(options),
       externals_(options.externals ? *options.externals : ExternalRegistry::standard()),
       reserveBudget_(in.remaining()),
-      copyBudget_(kCopyFloor + kCopyFactor * in.remaining()) {}
+      sizeBudget_(kSizeFloor + kSizeFactor * in.remaining()) {}
 
-void Amf3Reader::copying(std::size_t bytes) {
-  if (bytes > copyBudget_) in_.fail("references copy more text than the data allows");
-  copyBudget_ -= bytes;
+void Amf3Reader::tooLarge() const {
+  in_.fail("decodes to more than " + std::to_string(sizeBudget_) + " bytes, past the bound for its size");
 }
 
 std::size_t Amf3Reader::allowance(std::size_t count) {
@@ -77,7 +80,10 @@ void Amf3Reader::reset() {
   strings_.clear();
   objects_.clear();
   slots_.clear();
+  costs_.clear();
   traits_.clear();
+  shapes_.clear();
+  transitions_.clear();
 }
 
 void Amf3Reader::discard() {
@@ -98,14 +104,67 @@ std::uint32_t Amf3Reader::readU29Rest(std::uint8_t first) {
 std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
   if (!(header & 1)) {
     std::uint32_t index = header >> 1;
-    if (index >= strings_.size()) in_.fail("string reference " + std::to_string(index) + " out of range");
-    copying(strings_[index].size());
+    if (index >= strings_.size()) badString(index);
+    charge(strings_[index].size());
     return strings_[index];
   }
   std::uint32_t length = header >> 1;
   if (length == 0) return {};  // the empty string is never a table entry
   strings_.push_back(in_.readUtf8(length));
+  charge(length);
   return strings_.back();
+}
+
+void Amf3Reader::unknownMarker(std::uint8_t marker) const { in_.fail("unknown AMF3 marker " + std::to_string(marker)); }
+
+void Amf3Reader::unknownClass(const std::string& name) const {
+  in_.fail("unknown externalizable class \"" + name + "\"");
+}
+
+void Amf3Reader::badString(std::uint32_t index) const {
+  in_.fail("string reference " + std::to_string(index) + " out of range");
+}
+
+std::uint32_t Amf3Reader::readKeyRest(std::uint8_t first) {
+  std::uint32_t header = first & 0x80 ? readU29Rest(first) : first;
+  if (!(header & 1)) {
+    if (header >> 1 >= strings_.size()) badString(header >> 1);
+    return header >> 1;
+  }
+  if (header == 1) return kNone;
+  strings_.push_back(in_.readUtf8(header >> 1));
+  return static_cast<std::uint32_t>(strings_.size() - 1);
+}
+
+std::uint32_t Amf3Reader::newShape(std::uint32_t parent, std::uint32_t name) {
+  shapes_.push_back(Shape{parent, name, kNone, kNone});
+  return static_cast<std::uint32_t>(shapes_.size() - 1);
+}
+
+std::uint32_t Amf3Reader::otherShape(std::uint32_t shape, std::uint32_t name) {
+  // Each new shape follows a member read, so there are never more than the input has bytes.
+  auto [it, fresh] = transitions_.try_emplace(std::uint64_t{shape} << 32 | name, 0);
+  if (fresh) it->second = newShape(shape, name);
+  shapes_[shape].hint = it->second;
+  shapes_[shape].hintName = name;
+  return it->second;
+}
+
+const NameList& Amf3Reader::shapeNames(std::uint32_t shape) {
+  if (!shapes_[shape].named) {
+    // Built once per shape that an object ends at, from as many members as that object read.
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t s = shape; shapes_[s].name != kNone; s = shapes_[s].parent) path.push_back(shapes_[s].name);
+    std::vector<std::string> names;
+    names.reserve(path.size());
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      charge(sizeof(std::string) + strings_[*it].size());
+      names.push_back(strings_[*it]);
+    }
+    shapes_[shape].names = NameList(std::move(names));
+    shapes_[shape].named = true;
+  }
+  return shapes_[shape].names;
 }
 
 std::string Amf3Reader::readString() { return readStringAfterHeader(readU29()); }
@@ -113,7 +172,14 @@ std::string Amf3Reader::readString() { return readStringAfterHeader(readU29()); 
 std::size_t Amf3Reader::addObject(Value v) {
   objects_.push_back(std::move(v));
   slots_.push_back(Slot::Open);
+  costs_.push_back(0);
   return objects_.size() - 1;
+}
+
+// The value in `slot` is complete; everything counted since `start` is its size.
+void Amf3Reader::done(std::size_t slot, std::uint64_t start) {
+  slots_[slot] = Slot::Done;
+  costs_[slot] = built_ - start;
 }
 
 Value Amf3Reader::reference(std::uint32_t index) {
@@ -123,7 +189,7 @@ Value Amf3Reader::reference(std::uint32_t index) {
     if (!options_.allowCycles) in_.fail("cyclic reference");
     sawCycle_ = true;
   }
-  if (const Xml* x = objects_[index].asXml()) copying(x->text.size());
+  charge(costs_[index]);
   return objects_[index];
 }
 
@@ -163,7 +229,7 @@ Value Amf3Reader::readValue() {
     case kDictionary:
       return readDictionary();
     default:
-      in_.fail("unknown AMF3 marker " + std::to_string(marker));
+      unknownMarker(marker);
   }
 }
 
@@ -178,6 +244,7 @@ Value Amf3Reader::readDate() {
   if (!(header & 1)) return reference(header >> 1);
   Value v(Date{in_.readDouble()});
   slots_.push_back(Slot::Done);
+  costs_.push_back(0);
   objects_.push_back(v);
   return v;
 }
@@ -186,7 +253,9 @@ Value Amf3Reader::readXml(bool document) {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Value v(Xml{in_.readUtf8(header >> 1), document});
+  charge(kNodeCost + (header >> 1));
   slots_.push_back(Slot::Done);
+  costs_.push_back(kNodeCost + (header >> 1));
   objects_.push_back(v);
   return v;
 }
@@ -195,10 +264,12 @@ Value Amf3Reader::readBytes() {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   std::string_view raw = in_.readBytes(header >> 1);
+  charge(kNodeCost + raw.size());
   auto b = std::make_shared<ByteArray>();
   b->bytes.assign(raw.begin(), raw.end());
   Value v(std::move(b));
   slots_.push_back(Slot::Done);
+  costs_.push_back(kNodeCost + raw.size());
   objects_.push_back(v);
   return v;
 }
@@ -207,6 +278,8 @@ Value Amf3Reader::readArray() {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Depth depth(*this);
+  std::uint64_t start = built_;
+  charge(kNodeCost);
   std::uint32_t denseCount = header >> 1;
   auto a = std::make_shared<Array>();
   Array& array = *a;
@@ -214,17 +287,20 @@ Value Amf3Reader::readArray() {
   while (true) {
     std::string key = readString();
     if (key.empty()) break;
+    charge(sizeof(std::string) + sizeof(Value));
     Value v = readValue();
     array.assoc.emplace_back(std::move(key), std::move(v));
   }
   in_.requireItems(denseCount, 1);
+  // Values are counted by their containers, as a whole where the count comes first.
+  charge(std::uint64_t{denseCount} * sizeof(Value));
   array.dense.reserve(allowance(denseCount));
   for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.emplace_back(NextValue{*this});
-  slots_[slot] = Slot::Done;
+  done(slot, start);
   return objects_[slot];
 }
 
-const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
   if (!(header & 2)) {
     std::uint32_t index = header >> 2;
     if (index >= traits_.size()) in_.fail("traits reference " + std::to_string(index) + " out of range");
@@ -242,6 +318,7 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     for (std::uint32_t i = 0; i < sealedCount; ++i) sealed.push_back(readString());
     t.sealed = std::move(sealed);
   }
+  if (t.dynamic) t.shape = newShape(kNone, kNone);
   traits_.push_back(std::move(t));
   return traits_.back();
 }
@@ -250,16 +327,19 @@ Value Amf3Reader::readObject() {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Depth depth(*this);
-  const Traits& traits = readTraits(header);
+  std::uint64_t start = built_;
+  charge(kNodeCost);
+  Traits& traits = readTraits(header);
   if (traits.externalizable) {
     const ExternalRegistry::Reader* reader = externals_.reader(traits.className);
-    if (!reader) in_.fail("unknown externalizable class \"" + traits.className + "\"");
+    if (!reader) unknownClass(traits.className);
     std::size_t slot = objects_.size();
     objects_.emplace_back();
     slots_.push_back(Slot::Pending);
+    costs_.push_back(0);
     Value v = (*reader)(*this);
     objects_[slot] = v;
-    slots_[slot] = Slot::Done;
+    done(slot, start);
     return v;
   }
   auto o = std::make_shared<Object>();
@@ -269,17 +349,22 @@ Value Amf3Reader::readObject() {
   object.sealedNames = traits.sealed;
   std::size_t slot = addObject(Value(std::move(o)));
   std::size_t sealedCount = traits.sealed.size();
+  charge(sealedCount * sizeof(Value));
   object.sealedValues.reserve(std::min<std::size_t>(sealedCount, 64));
   for (std::size_t i = 0; i < sealedCount; ++i) object.sealedValues.emplace_back(NextValue{*this});
   if (object.dynamic) {
-    while (true) {
-      std::string key = readString();
-      if (key.empty()) break;
-      Value v = readValue();
-      object.dynamicMembers.emplace_back(std::move(key), std::move(v));
+    std::vector<Value> values;
+    values.reserve(traits.lastDynamic);
+    std::uint32_t shape = traits.shape;
+    for (std::uint32_t key = readKey(); key != kNone; key = readKey()) {
+      shape = nextShape(shape, key);
+      values.emplace_back(NextValue{*this});
     }
+    charge(values.size() * sizeof(Value));
+    traits.lastDynamic = static_cast<std::uint32_t>(values.size());
+    if (!values.empty()) object.dynamicMembers = MemberList(shapeNames(shape), std::move(values));
   }
-  slots_[slot] = Slot::Done;
+  done(slot, start);
   return objects_[slot];
 }
 
@@ -287,19 +372,22 @@ Value Amf3Reader::readDictionary() {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Depth depth(*this);
+  std::uint64_t start = built_;
+  charge(kNodeCost);
   std::uint32_t count = header >> 1;
   auto d = std::make_shared<Dictionary>();
   Dictionary& dict = *d;
   std::size_t slot = addObject(Value(std::move(d)));
   dict.weakKeys = in_.readU8() != 0;
   in_.requireItems(count, 2);
+  charge(std::uint64_t{count} * 2 * sizeof(Value));
   dict.entries.reserve(allowance(count));
   for (std::uint32_t i = 0; i < count; ++i) {
     Value key = readValue();
     Value v = readValue();
     dict.entries.emplace_back(std::move(key), std::move(v));
   }
-  slots_[slot] = Slot::Done;
+  done(slot, start);
   return objects_[slot];
 }
 
@@ -307,6 +395,8 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
   std::uint32_t header = readU29();
   if (!(header & 1)) return reference(header >> 1);
   Depth depth(*this);
+  std::uint64_t start = built_;
+  charge(kNodeCost);
   std::uint32_t count = header >> 1;
   auto vec = std::make_shared<Vector>();
   Vector& v = *vec;
@@ -337,7 +427,8 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
       for (std::uint32_t i = 0; i < count; ++i) v.items.emplace_back(NextValue{*this});
       break;
   }
-  slots_[slot] = Slot::Done;
+  charge(std::uint64_t{count} * sizeof(Value));
+  done(slot, start);
   return objects_[slot];
 }
 

@@ -2,10 +2,16 @@
 // AMF3 decoding into rt::Value, with the three reference tables of one stream. Complex values
 // enter the object table before their members are read, so references to an enclosing value
 // (cycles) resolve to the same shared object.
+//
+// What a stream decodes into is bounded by its size: every value, text and container counts
+// what it takes, and a reference counts as much as what it refers to, since whoever copies the
+// graph (records filled from a list, a dump) builds it again for every reference. A short stream
+// of references to references fails instead of exhausting memory further on.
 
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/amf/AmfInput.h"
@@ -34,6 +40,13 @@ class Amf3Reader {
     return first & 0x80 ? readU29Rest(first) : first;  // most integers, lengths and references take one byte
   }
   AmfInput& input() { return in_; }
+  // Counts `bytes` more of decoded size; fails past the stream's bound. For the AMF0 reader
+  // around this one, whose values count against the same bound.
+  void charge(std::uint64_t bytes) {
+    if (bytes > sizeBudget_ - built_) tooLarge();
+    built_ += bytes;
+  }
+  std::uint64_t built() const { return built_; }
 
   // Empties the reference tables (a new AMF3 stream).
   void reset();
@@ -48,6 +61,19 @@ class Amf3Reader {
     bool externalizable = false;
     bool dynamic = false;
     NameList sealed;
+    std::uint32_t shape = 0;        // where the dynamic members' shapes start
+    std::uint32_t lastDynamic = 0;  // dynamic members of the last such object, to reserve for the next
+  };
+  // Dynamic member names in order, as a tree of shapes: objects whose members arrive with the
+  // same names in the same order end at the same shape and share its name list. Names are
+  // told apart by their index in the string table, so matching costs no text comparison.
+  struct Shape {
+    std::uint32_t parent;
+    std::uint32_t name;      // index in strings_
+    std::uint32_t hint;      // the child taken last, tried first
+    std::uint32_t hintName;  // its name
+    bool named = false;
+    NameList names;
   };
   class Depth;
   struct NextValue;
@@ -55,8 +81,30 @@ class Amf3Reader {
   std::uint32_t readU29Rest(std::uint8_t first);
   std::string readString();
   std::string readStringAfterHeader(std::uint32_t header);
+  // A member name as its index in the string table; kNone for the empty name that ends them.
+  std::uint32_t readKey() {
+    std::uint8_t first = in_.readU8();
+    // Most names are references of one byte to a name read before.
+    if (!(first & 0x81) && first >> 1 < strings_.size()) return first >> 1;
+    return readKeyRest(first);
+  }
+  std::uint32_t readKeyRest(std::uint8_t first);
+  // Failures, kept out of the functions that read every value.
+  [[noreturn]] void badString(std::uint32_t index) const;
+  [[noreturn]] void unknownMarker(std::uint8_t marker) const;
+  [[noreturn]] void unknownClass(const std::string& name) const;
+  std::uint32_t newShape(std::uint32_t parent, std::uint32_t name);
+  std::uint32_t nextShape(std::uint32_t shape, std::uint32_t name) {
+    const Shape& s = shapes_[shape];
+    return s.hintName == name ? s.hint : otherShape(shape, name);
+  }
+  std::uint32_t otherShape(std::uint32_t shape, std::uint32_t name);
+  const NameList& shapeNames(std::uint32_t shape);
   Value reference(std::uint32_t index);
   std::size_t addObject(Value v);
+  void done(std::size_t slot, std::uint64_t start);
+  [[noreturn]] void tooLarge() const;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   Value readInteger();
   Value readDate();
   Value readXml(bool document);
@@ -65,7 +113,7 @@ class Amf3Reader {
   Value readBytes();
   Value readDictionary();
   Value readVector(std::uint8_t marker);
-  const Traits& readTraits(std::uint32_t header);
+  Traits& readTraits(std::uint32_t header);
 
   AmfInput& in_;
   DecodeOptions options_;
@@ -74,16 +122,18 @@ class Amf3Reader {
   std::vector<Value> objects_;
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                // parallel to objects_
+  std::vector<std::uint64_t> costs_;                       // parallel to objects_: decoded size, once done
   std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
+  std::vector<Shape> shapes_;
+  std::unordered_map<std::uint64_t, std::uint32_t> transitions_;  // (shape, name) to shape
   // How many elements may still be reserved ahead from counts on the wire: no more in all
   // than the input has bytes, so a lying count costs at most a small multiple of the input.
   std::size_t reserveBudget_;
   std::size_t allowance(std::size_t count);
-  // Texts and XML are values, so each reference to one copies it: how many bytes references
-  // may still copy, a fixed floor plus a multiple of the input, so that a short stream that
-  // refers to one long text over and over fails instead of exhausting memory.
-  std::size_t copyBudget_;
-  void copying(std::size_t bytes);
+  // The decoded size allowed: a fixed floor plus a multiple of the input. Texts are values, so
+  // each reference to one copies it and counts its length.
+  std::uint64_t sizeBudget_;
+  std::uint64_t built_ = 0;
   int depth_ = 0;
   bool sawCycle_ = false;
 };

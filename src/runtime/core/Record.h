@@ -81,10 +81,40 @@ class FieldTable {
   std::vector<Field<T>> fields_;
 };
 
+// Which field each name of a list goes to. Records of one reply share their name lists, so a
+// list of thousands of records looks its names up once. The list is held, so that no other
+// list can take over its identity.
+template <class T>
+class FieldMap {
+ public:
+  const std::vector<const Field<T>*>& of(const NameList& names) {
+    if (!names.sharedWith(names_) || fields_.size() != names.size()) {
+      names_ = names;
+      fields_.clear();
+      for (const std::string& n : names) fields_.push_back(T::fields().find(n));
+    }
+    return fields_;
+  }
+
+ private:
+  NameList names_;
+  std::vector<const Field<T>*> fields_;
+};
+
 // Copies every key of `source` that the record declares; other keys are ignored and fields
 // without a key keep their values.
 template <class T>
 void copyFields(const Value& source, T& record) {
+  if (const Object* o = source.asObject()) {
+    thread_local FieldMap<T> sealed, dynamic;
+    const auto& s = sealed.of(o->sealedNames);
+    for (std::size_t i = 0, n = o->sealedCount(); i < n; ++i)
+      if (s[i]) s[i]->assign(record, o->sealedValues[i]);
+    const auto& d = dynamic.of(o->dynamicMembers.names());
+    for (std::size_t i = 0, n = o->dynamicMembers.size(); i < n; ++i)
+      if (d[i]) d[i]->assign(record, o->dynamicMembers.value(i));
+    return;
+  }
   const FieldTable<T>& table = T::fields();
   source.forEach([&](const std::string& key, const Value& v) {
     if (const Field<T>* f = table.find(key)) f->assign(record, v);

@@ -37,8 +37,9 @@ const Value* Object::find(std::string_view key) const { return const_cast<Object
 Value* Object::find(std::string_view key) {
   for (std::size_t i = 0, n = sealedCount(); i < n; ++i)
     if (sealedNames[i] == key) return &sealedValues[i];
-  for (auto& [k, v] : dynamicMembers)
-    if (k == key) return &v;
+  const NameList& names = dynamicMembers.names();
+  for (std::size_t i = 0, n = dynamicMembers.size(); i < n; ++i)
+    if (names[i] == key) return &dynamicMembers.value(i);
   return nullptr;
 }
 
@@ -53,7 +54,7 @@ void Object::set(std::string_view key, Value v) {
       sealedValues[i] = std::move(v);
       return;
     }
-  dynamicMembers.emplace_back(std::string(key), std::move(v));
+  dynamicMembers.emplace_back(key, std::move(v));
 }
 
 void Object::clear() {
@@ -239,7 +240,7 @@ std::string Value::toString() const {
     case Type::Date:
       return numberToString(std::get<Date>(v_).ms);
     case Type::Xml:
-      return std::get<Xml>(v_).text;
+      return asXml()->text;
     case Type::Array: {
       // As a script runtime joins an array: elements by commas.
       std::string out;
@@ -425,6 +426,14 @@ bool membersEqual(const Members& x, const Members& y, Seen& seen) {
   if (x.size() != y.size()) return false;
   for (std::size_t i = 0; i < x.size(); ++i)
     if (x[i].first != y[i].first || !deepEqual(x[i].second, y[i].second, seen)) return false;
+  return true;
+}
+
+bool membersEqual(const MemberList& x, const MemberList& y, Seen& seen) {
+  if (x.size() != y.size()) return false;
+  bool sameNames = x.names().sharedWith(y.names());
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if ((!sameNames && x.name(i) != y.name(i)) || !deepEqual(x.value(i), y.value(i), seen)) return false;
   return true;
 }
 

@@ -5,7 +5,9 @@
 // reference, as in the Flash runtime, so a graph decoded from the wire keeps its identity.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +42,61 @@ struct Xml {
 
 using Members = std::vector<std::pair<std::string, Value>>;
 
+// An object's dynamic members in wire order: their values, and their names in a list that
+// objects with the same members share, like the sealed names of one class.
+class MemberList {
+ public:
+  template <class V>
+  struct Ref {
+    const std::string& first;
+    V& second;
+  };
+  template <class V>
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Ref<V>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Ref<V>;
+
+    Iterator(const MemberList& list, std::size_t i) : list_(&list), i_(i) {}
+    Ref<V> operator*() const;
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const MemberList* list_;
+    std::size_t i_;
+  };
+
+  MemberList() = default;
+  // As many values as names, the n-th value the n-th name's.
+  MemberList(NameList names, std::vector<Value> values);
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const NameList& names() const { return names_; }
+  const std::string& name(std::size_t i) const { return names_[i]; }
+  Value& value(std::size_t i);
+  const Value& value(std::size_t i) const;
+
+  void emplace_back(std::string_view name, Value v);
+  void clear();
+
+  Iterator<Value> begin() { return {*this, 0}; }
+  Iterator<Value> end() { return {*this, size()}; }
+  Iterator<const Value> begin() const { return {*this, 0}; }
+  Iterator<const Value> end() const { return {*this, size()}; }
+
+ private:
+  NameList names_;
+  std::vector<Value> values_;
+};
+
 struct Array {
   std::vector<Value> dense;
   Members assoc;  // string keys in wire order
@@ -56,7 +113,7 @@ struct Object {
   bool dynamic = true;
   NameList sealedNames;
   std::vector<Value> sealedValues;  // by position in sealedNames; a sealed member exists once it has one
-  Members dynamicMembers;
+  MemberList dynamicMembers;
 
   std::size_t size() const;
   std::size_t sealedCount() const;
@@ -108,7 +165,7 @@ class Value {
   Value(std::string s) : v_(std::move(s)) {}
   Value(std::string_view s) : v_(std::string(s)) {}
   Value(Date d) : v_(d) {}
-  Value(Xml x) : v_(std::move(x)) {}
+  Value(Xml x) : v_(std::make_shared<const Xml>(std::move(x))) {}
   Value(ArrayPtr a) : v_(std::move(a)) {}
   Value(ObjectPtr o) : v_(std::move(o)) {}
   Value(ByteArrayPtr b) : v_(std::move(b)) {}
@@ -154,7 +211,10 @@ class Value {
   Dictionary* asDict() const;
   Vector* asVector() const;
   const Date* asDate() const { return std::get_if<Date>(&v_); }
-  const Xml* asXml() const { return std::get_if<Xml>(&v_); }
+  const Xml* asXml() const {
+    auto p = std::get_if<std::shared_ptr<const Xml>>(&v_);
+    return p ? p->get() : nullptr;
+  }
 
   // Member access by key on arrays (associative part, or dense index for numeric keys),
   // objects and dictionaries (text keys). Returns undefined when absent.
@@ -181,8 +241,9 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
-  std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, Xml, ArrayPtr, ObjectPtr, ByteArrayPtr,
-               DictionaryPtr, VectorPtr>
+  // XML, rare, is held apart so that every other value takes 40 bytes rather than 48.
+  std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, std::shared_ptr<const Xml>, ArrayPtr,
+               ObjectPtr, ByteArrayPtr, DictionaryPtr, VectorPtr>
       v_;
 };
 
@@ -193,6 +254,24 @@ std::string numberToString(double d);
 // optional sign, digits with a point and exponent, "0x" hex; anything else gives NaN.
 double parseNumber(std::string_view s);
 
+inline MemberList::MemberList(NameList names, std::vector<Value> values)
+    : names_(std::move(names)), values_(std::move(values)) {}
+inline std::size_t MemberList::size() const { return values_.size(); }
+inline Value& MemberList::value(std::size_t i) { return values_[i]; }
+inline const Value& MemberList::value(std::size_t i) const { return values_[i]; }
+inline void MemberList::emplace_back(std::string_view name, Value v) {
+  names_.push_back(name);
+  values_.push_back(std::move(v));
+}
+inline void MemberList::clear() {
+  names_ = NameList();
+  values_.clear();
+}
+template <class V>
+MemberList::Ref<V> MemberList::Iterator<V>::operator*() const {
+  return {list_->name(i_), const_cast<V&>(list_->value(i_))};
+}
+
 inline Object::Object() {}
 inline std::size_t Object::sealedCount() const { return std::min(sealedNames.size(), sealedValues.size()); }
 inline std::size_t Object::size() const { return sealedCount() + dynamicMembers.size(); }
@@ -200,7 +279,7 @@ inline std::size_t Object::size() const { return sealedCount() + dynamicMembers.
 template <class F>
 void Object::forEach(F&& f) const {
   for (std::size_t i = 0, n = sealedCount(); i < n; ++i) f(sealedNames[i], sealedValues[i]);
-  for (const auto& [k, v] : dynamicMembers) f(k, v);
+  for (std::size_t i = 0, n = dynamicMembers.size(); i < n; ++i) f(dynamicMembers.name(i), dynamicMembers.value(i));
 }
 
 template <class F>

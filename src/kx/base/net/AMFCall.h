@@ -30,12 +30,13 @@ class AMFCall : public rt::Operation, public std::enable_shared_from_this<AMFCal
   virtual void reply(const rt::Value& r) = 0;
   virtual void fault(const rt::Value& f) = 0;
 
+  // The connection's failure: cover off, back to sign-in, the network dialog.
+  void lost();
+
   Handler rhand_;
   Handler fhand_;
 
  private:
-  void lost();
-
   std::weak_ptr<AMFConnect::Core> connection_;
   std::string method_;
   std::vector<rt::Value> args_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kx/base/KXFacade.h"
+#include "kx/control/UpdateUserCommand.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 
@@ -35,6 +37,15 @@ void AMFOper::showMessage(const rt::Value& errNo, const rt::Value& errMsg) const
 
 void AMFOper::reply(const rt::Value& r) {
   data = r;
+  // An update block that would add more records than any call makes is no reply the client can
+  // use: it fails as an undecodable one does, before anything of it is shown or merged.
+  if (succeeded(r.get("errno"))) {
+    rt::Value cmd = r.get("cmd");
+    if (cmd.toBool() && !UpdateUserCommand::admits(AppUtil::facade.get(), cmd)) {
+      lost();
+      return;
+    }
+  }
   AppUtil::send(Notis::DATA_LOADING, false);
   if (r.isString()) {
     if (rhand_) rhand_(r);

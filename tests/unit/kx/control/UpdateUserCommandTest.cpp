@@ -44,7 +44,10 @@ TEST_F(UpdateUserCommandTest, ListsMergeBySerialAndAppendNewOnes) {
       {"known and new together", list({obj({{"actor_sn", 9}}), obj({{"actor_sn", 7}, {"level", 4}})}), {5, 7, 9}, 4},
       {"one record, not in a list", obj({{"actor_sn", 7}, {"level", 6}}), {5, 7}, 6},
       {"a serial as text", list({obj({{"actor_sn", "7"}, {"level", 8}})}), {5, 7}, 8},
-      {"no serial: a new record", list({obj({{"level", 2}})}), {5, 7, 0}, 1},
+      // Nothing could ever match a record without its serial: each copy would be another row.
+      {"no serial: refused", list({obj({{"level", 2}}), obj({{"actor_sn", 7}, {"level", 3}})}), {5, 7}, 3},
+      {"a null serial: refused", list({obj({{"actor_sn", rt::Value::null()}})}), {5, 7}, 1},
+      {"a fraction for a serial: refused", list({obj({{"actor_sn", 8.5}})}), {5, 7}, 1},
       {"an element that is no record", list({3, obj({{"actor_sn", 7}, {"level", 5}})}), {5, 7}, 5},
   };
   for (const Case& c : cases) {
@@ -57,6 +60,49 @@ TEST_F(UpdateUserCommandTest, ListsMergeBySerialAndAppendNewOnes) {
     EXPECT_EQ(seven->level, c.levelOf7) << c.name;
     EXPECT_EQ(seven->actor_name, "A7") << c.name << ": undeclared keys keep their values";
     EXPECT_THAT(log, ElementsAre(U::UPDATE_ACTOR_LIST)) << c.name;
+  }
+}
+
+TEST_F(UpdateUserCommandTest, ABlockAddsAtMostTheBoundOfRecords) {
+  auto records = [](const char* serialKey, int from, std::size_t n) {
+    std::vector<rt::Value> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(obj({{serialKey, from + static_cast<int>(i)}}));
+    return out;
+  };
+  const std::size_t max = U::MAX_ADDED_RECORDS;
+  std::vector<rt::Value> knownAndRepeated = records("actor_sn", 100, max);
+  for (const rt::Value& r : records("actor_sn", 100, max)) knownAndRepeated.push_back(r);
+  knownAndRepeated.push_back(obj({{"actor_sn", 5}}));
+  knownAndRepeated.push_back(obj({{"actor_sn", 7}}));
+  struct Case {
+    const char* name;
+    rt::Value block;
+    std::size_t added;  // 0 and not merged when past the bound
+    bool merged;
+  };
+  const Case cases[] = {
+      {"the bound of new actors", obj({{"update_actor", list(records("actor_sn", 100, max))}}), max, true},
+      {"one past it", obj({{"update_actor", list(records("actor_sn", 100, max + 1))}}), 0, false},
+      {"past it over two lists",
+       obj({{"update_actor", list(records("actor_sn", 100, max / 2 + 1))},
+            {"update_items", list(records("item_sn", 1, max / 2 + 1))}}),
+       0, false},
+      // Records already held, repeated serials and refused records add nothing.
+      {"the bound, with known and repeated ones", obj({{"update_actor", list(knownAndRepeated)}}), max, true},
+      {"many records without serials",
+       obj({{"update_actor", list(std::vector<rt::Value>(3 * max, obj({{"level", 1}})))}}), 0, true},
+  };
+  for (const Case& c : cases) {
+    actors({5, 7});
+    user->itemList.clear();
+    user->playerVO.money = 1;
+    log.clear();
+    rt::Value block = c.block;
+    block.set("update_player", obj({{"money", 2}}));
+    update(block);
+    EXPECT_EQ(user->playerVO.money, c.merged ? 2 : 1) << c.name;
+    EXPECT_EQ(user->actorList.size() - 2 + user->itemList.size(), c.added) << c.name;
+    EXPECT_EQ(log.empty(), !c.merged) << c.name << ": a refused block notifies nothing";
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "runtime/amf/Amf0.h"
 #include "runtime/amf/Amf3.h"
 #include "support/Bytes.h"
 
@@ -230,6 +231,93 @@ TEST(Amf3, ReferencesMayNotMultiplyTextsWithoutBound) {
     AmfResult<Value> fair = decodeAmf3(repeated(1000, 20000, xml));
     ASSERT_TRUE(fair.ok()) << fair.error();
     EXPECT_EQ(fair->at(19999).toString(), std::string(1000, 'a'));
+  }
+}
+
+TEST(Amf3, AnonymousObjectsWithTheSameMembersShareTheirNames) {
+  auto record = [](int id) {
+    Value film = Value::object();
+    film.set("film_sn", id);
+    film.set("film_name", "片" + std::to_string(id));
+    Value r = Value::object();
+    r.set("broadcast_sn", id);
+    r.set("gain", id * 10);
+    r.set("film", film);
+    return r;
+  };
+  Value other = Value::object();
+  other.set("gain", 1);
+  other.set("broadcast_sn", 2);
+  AmfResult<Value> back = decodeAmf3(encodeAmf3(Value::array({record(1), record(2), other, record(3)})));
+  ASSERT_TRUE(back.ok()) << back.error();
+  auto names = [&](std::size_t i, const char* member = nullptr) -> const NameList& {
+    Value v = member ? back->at(i).get(member) : back->at(i);
+    return v.asObject()->dynamicMembers.names();
+  };
+  // Records and the films inside them alternate on the wire; each kind keeps one list.
+  EXPECT_TRUE(names(0).sharedWith(names(1)));
+  EXPECT_TRUE(names(0).sharedWith(names(3)));
+  EXPECT_TRUE(names(0, "film").sharedWith(names(3, "film")));
+  EXPECT_EQ(names(0), (std::vector<std::string>{"broadcast_sn", "gain", "film"}));
+  EXPECT_EQ(names(2), (std::vector<std::string>{"gain", "broadcast_sn"}));
+  EXPECT_EQ(back->at(3).get("film").get("film_name").toString(), "片3");
+
+  // A member added to one record is its own.
+  back->at(1).set("company_name", "光明");
+  back->at(1).set("gain", 99);
+  EXPECT_EQ(back->at(1).get("company_name").toString(), "光明");
+  EXPECT_FALSE(back->at(0).has("company_name"));
+  EXPECT_FALSE(back->at(3).has("company_name"));
+  EXPECT_EQ(back->at(0).get("gain").toInt(), 10);
+  EXPECT_EQ(back->at(1).size(), 4u);
+}
+
+TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
+  // Whoever copies a decoded list (records filled from it, a dump) builds the record again for
+  // every reference, so a short stream of references must not pass for a small value.
+  Value record = Value::object();
+  for (int i = 0; i < 24; ++i) record.set("member" + std::to_string(i), i);
+  auto references = [&](std::size_t n, const Value& to) { return Value::array(std::vector<Value>(n, to)); };
+  // AMF0: an array of one object, then references to it (index 1; the array is 0).
+  auto amf0 = [](std::uint32_t n) {
+    std::string s = bytes({0x0A, static_cast<int>(n >> 24), static_cast<int>(n >> 16 & 0xFF),
+                           static_cast<int>(n >> 8 & 0xFF), static_cast<int>(n & 0xFF), 0x03});
+    for (int i = 0; i < 24; ++i) s += bytes({0x00, 0x02}) + "m" + std::to_string(i % 10) + bytes({0x05});
+    s += bytes({0x00, 0x00, 0x09});
+    for (std::uint32_t i = 1; i < n; ++i) s += bytes({0x07, 0x00, 0x01});
+    return s;
+  };
+  // AMF0: an array of an array of a thousand AMF3 values, then references to that (index 1).
+  auto switched = [](std::uint32_t n) {
+    std::string s = bytes({0x0A, static_cast<int>(n >> 24), static_cast<int>(n >> 16 & 0xFF),
+                           static_cast<int>(n >> 8 & 0xFF), static_cast<int>(n & 0xFF), 0x0A, 0x00, 0x00, 0x03, 0xE8});
+    for (int i = 0; i < 1000; ++i) s += bytes({0x11, 0x01});
+    for (std::uint32_t i = 1; i < n; ++i) s += bytes({0x07, 0x00, 0x01});
+    return s;
+  };
+  struct Case {
+    const char* name;
+    std::string in;
+    bool amf0;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"a thousand references to a record", encodeAmf3(references(1000, record)), false, true},
+      {"a hundred thousand references to a record", encodeAmf3(references(100000, record)), false, false},
+      {"references to a list of references", encodeAmf3(references(1000, references(1000, record))), false, false},
+      {"AMF0: a thousand references", amf0(1000), true, true},
+      {"AMF0: a hundred thousand references", amf0(100000), true, false},
+      {"AMF0: ten references to AMF3 values", switched(10), true, true},
+      {"AMF0: two thousand references to AMF3 values", switched(2000), true, false},
+  };
+  for (const Case& c : cases) {
+    DecodeOptions client;
+    client.allowCycles = false;
+    AmfResult<Value> v = c.amf0 ? decodeAmf0(c.in, client) : decodeAmf3(c.in, client);
+    EXPECT_EQ(v.ok(), c.ok) << c.name << " (" << c.in.size() << " bytes): " << v.error();
+    if (!c.ok) {
+      EXPECT_NE(v.error().find("past the bound"), std::string::npos) << c.name << ": " << v.error();
+    }
   }
 }
 

@@ -150,3 +150,35 @@ TEST(Record, CopyTakesDeclaredKeysConvertedAndKeepsOthers) {
   EXPECT_EQ(back.get("id").toInt(), 12);
   EXPECT_EQ(back.get("big").toString(), "5000000000");
 }
+
+TEST(Record, ObjectsSharingNamesAndObjectsChangedLaterCopyTheirOwnMembers) {
+  // Objects of one name list, as a decoded list's records are, then one of another order, then
+  // a record that gains a member after it was copied once.
+  Value first = Value::object();
+  first.set("id", 1);
+  first.set("name", "a");
+  Value second = Value::object();
+  second.asObject()->dynamicMembers = rt::MemberList(first.asObject()->dynamicMembers.names(), {Value(2), Value("b")});
+  Value reordered = Value::object();
+  reordered.set("name", "c");
+  reordered.set("id", 3);
+  struct Case {
+    Value source;
+    std::int32_t id;
+    std::string name;
+  };
+  for (const Case& c : {Case{first, 1, "a"}, Case{second, 2, "b"}, Case{reordered, 3, "c"}, Case{second, 2, "b"}}) {
+    Sample s;
+    rt::copyFields(c.source, s);
+    EXPECT_EQ(s.id, c.id);
+    EXPECT_EQ(s.name, c.name);
+  }
+  second.set("rate", 4.5);
+  Sample s;
+  rt::copyFields(second, s);
+  EXPECT_DOUBLE_EQ(s.rate, 4.5);
+  EXPECT_FALSE(first.has("rate")) << "a shared name list is copied before it grows";
+  Sample t;
+  rt::copyFields(first, t);
+  EXPECT_DOUBLE_EQ(t.rate, 0);
+}

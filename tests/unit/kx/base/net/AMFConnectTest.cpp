@@ -4,6 +4,8 @@
 
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/net/AMFOper.h"
+#include "kx/control/UpdateUserCommand.h"
+#include "kx/proxy/UserProxy.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/core/EventLoop.h"
 #include "support/ConnectionLog.h"
@@ -172,6 +174,24 @@ TEST_F(AMFConnectTest, AConnectionFailureEndsInTheSignInWithTheNetworkDialog) {
     reply(1, obj({{"data", 1}}));
     EXPECT_EQ(log.back(), "rhand 1");
   }
+}
+
+TEST_F(AMFConnectTest, AnUpdateBlockPastItsBoundFailsLikeAnUndecodableReply) {
+  auto user = std::make_shared<UserProxy>(obj({{"player_id", 1}}));
+  AppUtil::facade->registerProxy(user);
+  std::vector<rt::Value> actors;
+  for (std::size_t i = 0; i <= UpdateUserCommand::MAX_ADDED_RECORDS; ++i)
+    actors.push_back(obj({{"actor_sn", static_cast<int>(i) + 1}}));
+  amf->open("Vr_a.running", {}, note("rhand"), note("fhand"));
+  amf->open("Vr_a.waiting", {}, note("rhand"), note("fhand"));
+  reply(0, obj({{"errno", 0},
+                {"cmd", obj({{"update_actor", rt::Value::array(actors)}})},
+                {"time", 1700000000},
+                {"data", "ok"}}));
+  EXPECT_THAT(log, ElementsAre("cover on", "cover on", "cover off", "exit_login", "dialog @ui.net_error"));
+  EXPECT_TRUE(user->actorList.empty());
+  EXPECT_FALSE(AppUtil::severTime.isSet());
+  EXPECT_EQ(sent.size(), 1u) << "the waiting call is dropped";
 }
 
 TEST_F(AMFConnectTest, OnlyTheFirstOutcomeCounts) {
