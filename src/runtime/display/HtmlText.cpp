@@ -1,6 +1,8 @@
 #include "runtime/display/HtmlText.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "runtime/display/Utf8.h"
@@ -8,6 +10,8 @@
 namespace rt {
 
 namespace {
+
+constexpr double kMaxFontSize = 1e6;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -197,7 +201,8 @@ HtmlText HtmlText::parse(std::string_view html, const TextFormat& base) {
         if (!size.empty()) {
           double v = std::atof(size.c_str());
           if (size[0] == '+' || size[0] == '-') v += f.size;
-          if (v > 0) f.size = v;
+          // Bounded like a package's sizes, so the layout's whole-number units cannot overflow.
+          if (std::isfinite(v) && v > 0) f.size = std::min(v, kMaxFontSize);
         }
         std::string face = tag.attr("face");
         if (!face.empty()) f.font = face;

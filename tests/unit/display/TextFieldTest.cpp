@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "runtime/display/HtmlText.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -188,6 +189,14 @@ TEST(HtmlText, MalformedInputStaysText) {
   EXPECT_EQ(rt::HtmlText::parse("<b>open", base).text, "open");
   EXPECT_EQ(rt::HtmlText::parse("</i>x&#x4e2d;&#0;", base).text, "x中&#0;");
   EXPECT_EQ(rt::HtmlText::parse("<p>one</p><p>two</p>", base).text, "one\ntwo");
+  // Sizes past any screen are bounded; ones that are no number leave the size alone.
+  const std::pair<const char*, double> sizes[] = {
+      {"1e300", 1e6}, {"+1e308", 1e6}, {"inf", base.size}, {"nan", base.size}};
+  for (const auto& [size, expected] : sizes) {
+    auto h = rt::HtmlText::parse(std::string("<font size='") + size + "'>x</font>", base);
+    ASSERT_EQ(h.spans.size(), 1u) << size;
+    EXPECT_EQ(h.spans[0].format.size, expected) << size;
+  }
 }
 
 TEST(TextField, LinksDispatchTheirEvent) {
