@@ -499,11 +499,22 @@ int play(const Options& options, const std::vector<Step>& steps, bool restarted)
   {
     Client client(options);
     Runner runner(options, client, server);
+    // After a restart the client starts the way it does at `start`: behind the stand-in and
+    // the stored values that the run's first steps set up, so that its start-up (the update
+    // check, the remembered sign-in) meets them instead of the build's default addresses.
+    std::size_t startAt = steps.size() + 1;
     if (restarted) {
-      client.start();
-      runner.started();
+      startAt = 0;
+      while (startAt < steps.size() && (steps[startAt].words[0] == "standin" || steps[startAt].words[0] == "storage"))
+        ++startAt;
     }
-    for (const auto& s : steps) {
+    for (std::size_t i = 0; i <= steps.size(); ++i) {
+      if (i == startAt) {
+        client.start();
+        runner.started();
+      }
+      if (i == steps.size()) break;
+      const Step& s = steps[i];
       try {
         runner.step(s);
       } catch (const Failure& f) {
