@@ -1,6 +1,12 @@
 # Shared build settings and helpers for the project's libraries, programs and tests.
 
 set(KX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports a false overlap in std::string's operator+ of a literal and a
+# temporary (GCC bug 105651, fixed in 13): the release build would warn on sound code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KX_WARNINGS -Wno-restrict)
+endif()
 if(KX_WERROR)
   list(APPEND KX_WARNINGS -Werror)
 endif()

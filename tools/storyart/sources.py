@@ -172,8 +172,9 @@ def figure(x, y, s=1.0, hair="#1a0f0a", dress=RED, skin="#f2c8a0"):
     return [
         shape(ellipse(x - 300 * s, y - 200 * s, 600 * s, 760 * s,
                       radial(x, y + 120 * s, 380 * s, (0, "#ffe7b060"), (0.6, "#b3161f30"), (1, "#00000000")))),
-        shape(ellipse(*box(-150, 400, 300, 40), "#00000080")),
-        shape(poly(*p(-70, 120, 70, 120, 95, 420, -95, 420), fill=vgrad(y + 120 * s, 300 * s, dress, RED_DEEP)),
+        # She ends above the caption band's gold line, so the story text never runs over her.
+        shape(ellipse(*box(-140, 326, 280, 24), "#00000080")),
+        shape(poly(*p(-70, 120, 70, 120, 89, 345, -89, 345), fill=vgrad(y + 120 * s, 225 * s, dress, RED_DEEP)),
               poly(*p(-96, 124, 96, 124, 80, 180, -80, 180), fill=dress),
               poly(*p(-22, 118, 22, 118, 0, 190), fill=CREAM),
               poly(*p(-6, 124, 6, 124, 0, 186), fill=GOLD),

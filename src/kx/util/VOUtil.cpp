@@ -1,13 +1,13 @@
 #include "kx/util/VOUtil.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "kx/util/AppUtil.h"
 #include "kx/util/Lang.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/TextField.h"
+#include "runtime/kit/Format.h"
 
 namespace {
 
@@ -105,15 +105,7 @@ std::string VOUtil::stringLine(const std::vector<std::string>& lines) {
 }
 
 double VOUtil::getTomorrow(double dateMs, int hour, int minute, int second) {
-  std::time_t t = static_cast<std::time_t>(std::floor(dateMs / 1000));
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  tm.tm_mday += 1;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  return static_cast<double>(std::mktime(&tm)) * 1000;
+  return rt::nextLocalDay(dateMs, hour, minute, second);
 }
 
 double VOUtil::getTomorrow() { return getTomorrow(AppUtil::severTime.ms()); }

@@ -15,14 +15,15 @@ void EventLoop::post(Task task) {
 
 TimerId EventLoop::setTimeout(std::int64_t delayMs, Task task) {
   TimerId id = nextId_++;
-  timers_.emplace(id, Timer{now() + std::max<std::int64_t>(delayMs, 0), 0, seq_++, std::move(task)});
+  timers_.emplace(
+      id, Timer{now() + std::max<std::int64_t>(delayMs, 0), 0, seq_++, std::make_shared<Task>(std::move(task))});
   return id;
 }
 
 TimerId EventLoop::setInterval(std::int64_t intervalMs, Task task) {
   intervalMs = std::max<std::int64_t>(intervalMs, 1);
   TimerId id = nextId_++;
-  timers_.emplace(id, Timer{now() + intervalMs, intervalMs, seq_++, std::move(task)});
+  timers_.emplace(id, Timer{now() + intervalMs, intervalMs, seq_++, std::make_shared<Task>(std::move(task))});
   return id;
 }
 
@@ -60,7 +61,7 @@ void EventLoop::fireDueTimers() {
   for (const auto& [seq, id] : due) {
     auto it = timers_.find(id);
     if (it == timers_.end()) continue;  // cancelled by an earlier callback
-    Task task = it->second.task;        // keep it alive even if the callback cancels itself
+    std::shared_ptr<Task> task = it->second.task;
     if (it->second.interval > 0) {
       Timer& timer = it->second;
       timer.due += timer.interval;
@@ -69,7 +70,7 @@ void EventLoop::fireDueTimers() {
     } else {
       timers_.erase(it);
     }
-    task();
+    (*task)();
   }
 }
 

@@ -80,7 +80,9 @@ class EventLoop {
     std::int64_t due;
     std::int64_t interval;  // 0: one shot
     std::uint64_t seq;
-    Task task;
+    // Shared, so that every tick of an interval runs the one callback: a callback that counts
+    // its own ticks keeps its count, and one that cancels itself is kept alive to its end.
+    std::shared_ptr<Task> task;
   };
   void fireDueTimers();
   void runTasks();

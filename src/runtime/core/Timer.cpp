@@ -32,20 +32,29 @@ void Timer::setDelay(std::int64_t ms) {
   }
 }
 
+namespace {
+
+// Runs the callback itself rather than a copy, so one that keeps state keeps it from tick to
+// tick. It is held aside while it runs, since it may replace itself or destroy the timer.
+void runInPlace(std::function<void()>& slot, const std::weak_ptr<char>& alive) {
+  std::function<void()> f = std::move(slot);
+  slot = nullptr;
+  f();
+  if (!alive.expired() && !slot) slot = std::move(f);
+}
+
+}  // namespace
+
 void Timer::tick() {
   std::weak_ptr<char> alive = life_;
   ++count_;
   const bool last = repeat_ > 0 && count_ >= repeat_;
   if (last) stop();
   if (onTimer) {
-    auto f = onTimer;  // the callback may replace onTimer or destroy the timer
-    f();
+    runInPlace(onTimer, alive);
     if (alive.expired()) return;
   }
-  if (last && onComplete) {
-    auto f = onComplete;
-    f();
-  }
+  if (last && onComplete) runInPlace(onComplete, alive);
 }
 
 }  // namespace rt

@@ -10,8 +10,12 @@ namespace rt {
 
 namespace {
 
+// A script date's range, some 275,000 years either side of 1970: a time from outside beyond it
+// is no date, and would overflow the conversion to whole seconds.
+constexpr double kMaxDateMs = 8.64e15;
+
 bool localTime(double ms, std::tm& out) {
-  if (!std::isfinite(ms)) return false;
+  if (!std::isfinite(ms) || std::abs(ms) > kMaxDateMs) return false;
   std::time_t t = static_cast<std::time_t>(std::floor(ms / 1000.0));
   return localtime_r(&t, &out) != nullptr;
 }

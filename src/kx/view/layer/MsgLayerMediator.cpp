@@ -9,9 +9,11 @@
 #include "kx/base/ui/UIBase.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/util/Lang.h"
 #include "kx/util/TweenUtil.h"
 #include "kx/util/VOUtil.h"
 #include "kx/view/ScreenList.h"
+#include "kx/view/layer/Backdrop.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -26,6 +28,8 @@ constexpr std::int64_t kMsgDelayMs = 3000;
 constexpr std::int64_t kMsgFadeMs = 1000;
 constexpr double kMsgY = 100;
 constexpr double kMsgRiseTo = 50;
+constexpr double kMsgPadX = 28;
+constexpr double kMsgPadY = 8;
 }  // namespace
 
 std::function<rt::DisplayObjectPtr()> MsgLayerMediator::coverArt;
@@ -190,19 +194,43 @@ void MsgLayerMediator::showMsg(const std::string& text) {
   // A dark rim keeps the message readable over any screen.
   field->setFilters({std::make_shared<rt::GlowFilter>(
       rt::GlowOptions{.color = 0x1A0A04, .alpha = 0.95, .blurX = 4, .blurY = 4, .strength = 6})});
-  field->setText(text);
+  field->setText(Lang::stripMarks(text));  // plain text whether or not its sender marked it
   field->setX((stageWidth() - field->width()) / 2);
   field->setY(kMsgY);
+  // A dark plate behind the text, so it reads over any screen; it rises and fades with it.
+  const double padX = kMsgPadX * AppUtil::scale, padY = kMsgPadY * AppUtil::scale;
+  auto plate = std::make_shared<Backdrop>();
+  auto& g = plate->graphics();
+  g.lineStyle(2, 0xC8A050, 0.9);
+  g.beginFill(0x1A0A04, 0.92);
+  g.drawRoundRect(0, 0, field->width() + 2 * padX, field->height() + 2 * padY, 18 * AppUtil::scale);
+  g.endFill();
+  plate->setX(field->x() - padX);
+  plate->setY(kMsgY - padY);
+  layer_->addChild(plate);
   layer_->addChild(field);
   rt::TextField* f = field.get();
+  Backdrop* p = plate.get();
   std::weak_ptr<rt::TextField> weak = field;
+  std::weak_ptr<Backdrop> weakPlate = plate;
   TweenUtil::tweens().start({.target = f,
                              .durationMs = kMsgFadeMs,
                              .delayMs = kMsgDelayMs,
-                             .props = {{[f] { return f->y(); }, [f](double v) { f->setY(v); }, kMsgRiseTo},
-                                       {[f] { return f->alpha(); }, [f](double v) { f->setAlpha(v); }, 0}},
-                             .onComplete = [weak] {
+                             .props = {{[f] { return f->y(); },
+                                        [f, p, padY](double v) {
+                                          f->setY(v);
+                                          p->setY(v - padY);
+                                        },
+                                        kMsgRiseTo},
+                                       {[f] { return f->alpha(); },
+                                        [f, p](double v) {
+                                          f->setAlpha(v);
+                                          p->setAlpha(v);
+                                        },
+                                        0}},
+                             .onComplete = [weak, weakPlate] {
                                if (auto m = weak.lock(); m && m->parent()) m->parent()->removeChild(m.get());
+                               if (auto m = weakPlate.lock(); m && m->parent()) m->parent()->removeChild(m.get());
                              }});
 }
 

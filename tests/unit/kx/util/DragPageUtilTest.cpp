@@ -35,19 +35,23 @@ TEST(DragPageUtil, ReleaseSettlesOrFlicks) {
     const char* name;
     double dy;
     std::int64_t ms;
+    int length;
     int pageIndex;  // after the list came to rest
   };
+  // A flick of 60 px over rows 80 px apart runs int(1 + 50 * 60 / 80) = 38 steps of half a row,
+  // on top of the 60 px dragged: 19.75 rows, settled to 20.
   const Case cases[] = {
-      {"40 px in 100 ms settles one row on", -40, 100, 1},
-      {"60 px in 150 ms flicks to the end", -60, 150, 16},
-      {"60 px in 300 ms is too slow to flick", -60, 300, 1},
-      {"towards the start at the start springs back", 60, 150, 0},
+      {"40 px in 100 ms settles one row on", -40, 100, 20, 1},
+      {"60 px in 150 ms flicks to the end of a short list", -60, 150, 20, 16},
+      {"60 px in 150 ms flicks a long list its number of steps", -60, 150, 100, 20},
+      {"60 px in 300 ms is too slow to flick", -60, 300, 20, 1},
+      {"towards the start at the start springs back", 60, 150, 20, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PagerFixture f;
     DragPageUtil list(f.owner, f.items());
-    list.update(numbers(20));
+    list.update(numbers(c.length));
     f.drag(1, c.dy, c.ms);
     f.wait(1000);
     EXPECT_EQ(list.pageIndex(), c.pageIndex);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "kx/proxy/type/Config.h"
 #include "kx/util/VOUtil.h"
@@ -161,6 +162,12 @@ TEST(VOUtilDates, TomorrowAtTheGivenLocalTime) {
 
   AppUtil::severTime.setMs(ms);  // by default, from the server clock
   EXPECT_EQ(VOUtil::getTomorrow(), VOUtil::getTomorrow(ms));
+
+  // A server time past the calendar has no tomorrow, rather than one in 1900.
+  for (double far : {1e300, std::numeric_limits<double>::infinity()}) {
+    AppUtil::severTime.setMs(far);
+    EXPECT_EQ(VOUtil::getTomorrow(), far);
+  }
   AppUtil::severTime = rt::ServerClock();
 }
 

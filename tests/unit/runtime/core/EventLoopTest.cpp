@@ -48,3 +48,17 @@ TEST(EventLoop, PostedTasksRunLaterInOrder) {
   EXPECT_EQ(log, "123");
   EXPECT_EQ(loop.nextDueMs(), -1);
 }
+
+TEST(EventLoop, RepeatingTimerRunsOneCallbackThatKeepsItsState) {
+  rt::ManualClock clock;
+  rt::EventLoop loop(clock);
+  int runs = 0;
+  rt::TimerId id = 0;
+  id = loop.setInterval(10, [&, left = 3]() mutable {
+    ++runs;
+    if (--left == 0) loop.cancel(id);
+  });
+  loop.advance(clock, 1000);
+  EXPECT_EQ(runs, 3);
+  EXPECT_FALSE(loop.isActive(id));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "runtime/core/Timer.h"
 
@@ -44,6 +45,27 @@ TEST(Timer, StopAndResumeKeepTheCount) {
   t.start();
   loop.advance(clock, 100);
   EXPECT_EQ(t.currentCount(), 3);
+}
+
+TEST(Timer, CallbacksKeepTheirStateAndMayReplaceThemselves) {
+  rt::ManualClock clock;
+  rt::EventLoop loop(clock);
+  rt::Timer counter(loop, 10, 4);
+  std::string seen;
+  counter.onTimer = [&, n = 0]() mutable { seen += std::to_string(++n); };
+  counter.start();
+
+  rt::Timer swapper(loop, 10, 3);
+  std::string log;
+  swapper.onTimer = [&] {
+    log += "a";
+    swapper.onTimer = [&] { log += "b"; };
+  };
+  swapper.start();
+
+  loop.advance(clock, 1000);
+  EXPECT_EQ(seen, "1234");
+  EXPECT_EQ(log, "abb");
 }
 
 TEST(Timer, CallbackMayStopOrDestroyItsTimer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "runtime/display/HtmlText.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -196,8 +197,10 @@ TEST(HtmlText, FontSizesAreBounded) {
     const char* size;
     double shown;
   };
-  const Case cases[] = {{"99999999", 1000}, {"1e999", 1000},    {"+99999999", 1000},
-                        {"999", 999},       {"nan", base.size}, {"-999", base.size}};
+  // Sizes past any screen, infinity too, are drawn at the bound; ones that are no number or
+  // not positive leave the size alone.
+  const Case cases[] = {{"99999999", 1000}, {"1e999", 1000}, {"+99999999", 1000}, {"1e300", 1000},    {"+1e308", 1000},
+                        {"inf", 1000},      {"999", 999},    {"nan", base.size},  {"-999", base.size}};
   for (const Case& c : cases) {
     const std::string html = std::string("<font size='") + c.size + "'>x</font>";
     auto h = rt::HtmlText::parse(html, base);

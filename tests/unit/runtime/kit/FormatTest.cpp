@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "runtime/kit/Format.h"
@@ -78,6 +79,17 @@ TEST_F(LocalZone, DatesAndMidnightsFollowTheLocalCalendar) {
   use("UTC0");
   EXPECT_EQ(rt::formatDate(newYearUtcAfternoon), "2026-12-31");
   EXPECT_EQ(rt::formatDate(0), "1970-01-01");
+}
+
+TEST_F(LocalZone, ATimeBeyondTheCalendarIsNoDate) {
+  use("UTC0");
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double ms : {1e300, -1e300, inf, -inf, std::nan(""), 8.64e15 + 1000}) {
+    EXPECT_EQ(rt::formatDate(ms), "") << ms;
+    const double next = rt::nextLocalDay(ms, 5);
+    EXPECT_TRUE(next == ms || (std::isnan(ms) && std::isnan(next))) << ms;
+  }
+  EXPECT_EQ(rt::formatDate(8.64e15), "275760-09-13");  // the last day there is
 }
 
 TEST_F(LocalZone, NextMidnightAcrossASummerTimeChange) {

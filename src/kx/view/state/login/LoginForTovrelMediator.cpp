@@ -7,6 +7,8 @@
 #include "kx/base/net/AMFConnect.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/util/Lang.h"
+#include "kx/view/layer/Backdrop.h"
 #include "kx/view/state/LoadingMediator.h"
 #include "kx/view/state/login/LoginCheck.h"
 #include "kx/view/state/login/ServerFile.h"
@@ -63,8 +65,9 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   view->addChild(bd);
   ui->setScaleX(AppUtil::scale);
   ui->setScaleY(AppUtil::scale);
+  // By the art's bounds wherever its origin lies in them (a drop shadow reaches left of it).
   const auto box = ui->getBounds(ui.get());
-  ui->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2);
+  ui->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2 - box.x * AppUtil::scale);
   ui->setY(AppUtil::size.height - (box.y + box.height) * AppUtil::scale);
   view->addChild(ui);
 
@@ -79,14 +82,15 @@ void LoginForTovrelMediator::artIn(const std::shared_ptr<KXLoader>& art) {
   if (auto f = txtPass->textField()) f->setDisplayAsPassword(true);
   if (auto f = txtName->textField(); f && ui->stage()) ui->stage()->setFocus(f.get());
 
+  // What was stored is put back as it was typed, never read as a text reference or HTML.
   const std::string name = stored(USER_NAME);
   if (!name.empty()) {
-    txtName->setText(name);
+    txtName->setText(Lang::plain(name));
   } else {
     namePlaceholder_.show(txtName, AppUtil::getLang("@ui.please_input"), rt::MouseEvent::CLICK, 0.5);
   }
   if (AppUtil::credentials)
-    if (auto pass = AppUtil::credentials->load(USER_PASS)) txtPass->setText(*pass);
+    if (auto pass = AppUtil::credentials->load(USER_PASS)) txtPass->setText(Lang::plain(*pass));
   btnReg->setText(AppUtil::getLang("@ui.login_reg"));
   btnServer->setText(AppUtil::getLang("@ui.login_server"));
 
@@ -107,7 +111,7 @@ void LoginForTovrelMediator::xmlRhand(const std::string& text) {
   // with the network message rather than calling nowhere.
   if (!address.empty()) AppUtil::AMF = std::make_shared<AMFConnect>(address);
   const std::string name = stored(SERVER_NAME);
-  btnServer->setText(name.empty() ? AppUtil::getLang("@ui.login_server_btn") : name);
+  btnServer->setText(name.empty() ? AppUtil::getLang("@ui.login_server_btn") : Lang::plain(name));
   serverID = stored(SERVER_ID);
 }
 
@@ -233,20 +237,39 @@ void LoginForTovrelMediator::showUI(const rt::DisplayObjectPtr& panel) {
   panel->setScaleX(AppUtil::scale);
   panel->setScaleY(AppUtil::scale);
   const auto box = panel->getBounds(panel.get());
-  panel->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2);
-  panel->setY((AppUtil::size.height - box.height * AppUtil::scale) / 2);
+  panel->setX((AppUtil::size.width - box.width * AppUtil::scale) / 2 - box.x * AppUtil::scale);
+  panel->setY((AppUtil::size.height - box.height * AppUtil::scale) / 2 - box.y * AppUtil::scale);
   std::weak_ptr<bool> alive = alive_;
   auto* raw = panel.get();
   auto id = std::make_shared<rt::ListenerId>(0);
   *id = panel->addEventListener(rt::Event::REMOVED, [this, alive, raw, id](rt::Event& e) {
     if (e.target() != raw) return;
     raw->removeEventListener(rt::Event::REMOVED, *id);
-    if (!alive.expired()) panelClosed();
+    if (!alive.expired()) panelClosed(raw);
   });
+  dimBelow(panel);
   view->addChild(panel);
 }
 
-void LoginForTovrelMediator::panelClosed() {
+void LoginForTovrelMediator::dimBelow(const rt::DisplayObjectPtr& panel) {
+  auto view = getViewComponent().get<rt::DisplayObjectContainer>();
+  if (!view || !panel) return;
+  if (!dim_) {
+    dim_ = std::make_shared<Backdrop>();
+    dim_->graphics().beginFill(0x000000, 0.45);
+    dim_->graphics().drawRect(0, 0, AppUtil::size.width, AppUtil::size.height);
+    dim_->graphics().endFill();
+  }
+  view->addChild(dim_);  // on top of all but the panel, which follows it
+  if (panel->parent() == view.get()) view->addChild(panel);
+}
+
+void LoginForTovrelMediator::panelClosed(const rt::DisplayObject* closing) {
+  // The other panel may still be open (the list opened over the registration).
+  for (const auto& open : {uiServer ? uiServer->content() : nullptr, uiReg ? uiReg->content() : nullptr}) {
+    if (open && open.get() != closing && open->parent()) return dimBelow(open);
+  }
+  detach(dim_);
   if (auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ui)) art->setMouseChildren(true);
 }
 
@@ -267,5 +290,6 @@ void LoginForTovrelMediator::onRemove() {
   }
   uiServer.reset();
   uiReg.reset();
+  detach(dim_);
   detach(ui);
 }

@@ -17,6 +17,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Mediator.h"
 
+class Backdrop;
 class KXLoader;
 class UIServerList;
 class UIReg;
@@ -62,9 +63,12 @@ class LoginForTovrelMediator : public rt::Mediator {
   void openServerList();
   void openReg();
   void remember(const std::string& name, const std::string& pass);
-  void panelClosed();
+  void panelClosed(const rt::DisplayObject* closing);
+  // Dims the sign-in behind the open panel, as the shared dialog does.
+  void dimBelow(const rt::DisplayObjectPtr& panel);
 
   std::shared_ptr<KXLoader> art_;
+  std::shared_ptr<Backdrop> dim_;
   rt::ListenerId keyListener_ = 0;
   bool signingIn_ = false;  // from the account call until the game sign-in fails
   Placeholder namePlaceholder_;

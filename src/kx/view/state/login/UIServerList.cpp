@@ -3,6 +3,7 @@
 #include "kx/base/loader/KXFile.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/util/Lang.h"
 #include "kx/view/state/login/ServerFile.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/io/LocalStorage.h"
@@ -18,7 +19,7 @@ void UIServerList::setViewComponent(rt::Any view) {
   for (int i = 0; i < SLOTS; ++i) {
     items_[i]->setView(c ? c->getChildByName("item" + std::to_string(i + 1)) : nullptr);
     const bool offered = loaded_ && i < static_cast<int>(entries_.size());
-    if (offered) items_[i]->setText(entries_[i].name);
+    if (offered) items_[i]->setText(Lang::plain(entries_[i].name));  // the channel's text, shown as it is
     if (items_[i]->content()) items_[i]->content()->setVisible(offered);
   }
 }

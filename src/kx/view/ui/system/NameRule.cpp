@@ -1,34 +1,5 @@
 #include "kx/view/ui/system/NameRule.h"
 
-namespace {
-
-// The length in bytes of the white-space character at the front of `s`, or 0.
-std::size_t spaceAtFront(std::string_view s) {
-  if (s.empty()) return 0;
-  const auto c = static_cast<unsigned char>(s[0]);
-  if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
-  if (s.starts_with("\xC2\xA0")) return 2;
-  if (s.starts_with("\xE3\x80\x80")) return 3;
-  return 0;
-}
-
-std::size_t spaceAtBack(std::string_view s) {
-  if (s.empty()) return 0;
-  const auto c = static_cast<unsigned char>(s.back());
-  if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
-  if (s.ends_with("\xC2\xA0")) return 2;
-  if (s.ends_with("\xE3\x80\x80")) return 3;
-  return 0;
-}
-
-}  // namespace
-
-std::string_view NameRule::trim(std::string_view text) {
-  while (std::size_t n = spaceAtFront(text)) text.remove_prefix(n);
-  while (std::size_t n = spaceAtBack(text)) text.remove_suffix(n);
-  return text;
-}
-
 int NameRule::ansiLength(std::string_view text) {
   int length = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -48,9 +19,8 @@ int NameRule::ansiLength(std::string_view text) {
 }
 
 bool NameRule::accepted(std::string_view typed, std::string_view placeholder) {
-  std::string_view name = trim(typed);
-  if (name.empty()) return false;
-  const int length = ansiLength(name);
+  if (typed.empty()) return false;
+  const int length = ansiLength(typed);
   if (length < MIN_LENGTH || length > MAX_LENGTH) return false;
-  return typed != placeholder && name != placeholder;
+  return typed != placeholder;
 }

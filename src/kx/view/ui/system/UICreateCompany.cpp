@@ -1,5 +1,7 @@
 #include "kx/view/ui/system/UICreateCompany.h"
 
+#include <utility>
+
 #include "kx/base/net/AMFConnect.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
@@ -35,25 +37,39 @@ void UICreateCompany::onRegister() {
 
 void UICreateCompany::loadRhand() {
   UIBase::loadRhand();
-  // Cities beyond the buttons are not offered; buttons beyond the cities keep no city.
+  begin();
+  fresh_ = true;
+}
+
+void UICreateCompany::update() {
+  // The screen stays registered: a later player signing in during the same run must not find
+  // the last one's city and company name.
+  if (!std::exchange(fresh_, false)) begin();
+  ScreenFit::fill(*this);
+}
+
+void UICreateCompany::begin() {
+  selectedCityDB.reset();
+  // Cities beyond the buttons are not offered.
   std::size_t n = 0;
   if (AppUtil::db) {
     for (const auto& [id, city] : AppUtil::db->city()) {
       if (n >= itemsCity.size()) break;
       itemsCity[n]->setData(rt::Any::of(city));
       itemsCity[n]->setText(Lang::plain(city.city_name));
+      itemsCity[n]->setVisible(true);
       ++n;
     }
   }
-  for (; n < itemsCity.size(); ++n) itemsCity[n]->setText("");
+  // A button without a city would be a blank one: it is not shown.
+  for (; n < itemsCity.size(); ++n) {
+    itemsCity[n]->setData({});
+    itemsCity[n]->setText("");
+    itemsCity[n]->setVisible(false);
+  }
   if (!itemsCity.empty()) itemsCityHandler(*itemsCity[0]);
   input_.attach(txtComp);
   showRole();
-  ScreenFit::fill(*this);
-}
-
-void UICreateCompany::update() {
-  showRole();  // the role may have been created since the package came in
   ScreenFit::fill(*this);
 }
 

@@ -44,9 +44,12 @@ class UICreateCompany : public UIBase {
   void loadRhand() override;
 
  private:
+  // The screen as a new player first sees it: the first city, the placeholder, the role.
+  void begin();
   void showRole();
   void randomCompany();
   void create();
   NameInput input_;
+  bool fresh_ = false;  // begun by loadRhand, so the first showing need not begin again
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,6 +1,7 @@
 #include "kx/view/ui/system/UICreateRole.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/ScreenClass.h"
@@ -30,14 +31,25 @@ const BindTable& UICreateRole::bindTable() const {
 
 void UICreateRole::loadRhand() {
   UIBase::loadRhand();
-  input_.attach(txtRole);
-  chooseMC->setVisible(false);
   for (std::size_t i = 0; i < itemsSex.size(); ++i) itemsSex[i]->setData(rt::Value(static_cast<int>(i) + 1));
-  if (!itemsSex.empty()) itemsSexHandler(*itemsSex[0]);
+  begin();
+  fresh_ = true;
+}
+
+void UICreateRole::update() {
+  // The screen stays registered: a later player signing in during the same run must not find
+  // the last one's name, sex and head.
+  if (!std::exchange(fresh_, false)) begin();
   ScreenFit::fill(*this);
 }
 
-void UICreateRole::update() { ScreenFit::fill(*this); }
+void UICreateRole::begin() {
+  input_.attach(txtRole);
+  chooseMC->setVisible(false);
+  sex = -1;
+  if (!itemsSex.empty()) itemsSexHandler(*itemsSex[0]);
+  ScreenFit::fill(*this);
+}
 
 void UICreateRole::itemsSexHandler(UIButton& button) {
   const int chosen = button.data().value().toInt();
@@ -62,8 +74,8 @@ void UICreateRole::headStep(int step) {
     if (it != rows.end()) origin = &it->second;
   }
   if (origin) {
-    txtBackground->setText(origin->origin_name);
-    txtMem->setText(origin->origin_name + ":" + origin->description);
+    txtBackground->setText(Lang::plain(origin->origin_name));
+    txtMem->setText(Lang::plain(origin->origin_name + ":" + origin->description));
   } else {
     txtMem->setText(getLang("tip_background", {imgPageIndex}));
   }

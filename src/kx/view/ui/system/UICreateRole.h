@@ -40,9 +40,12 @@ class UICreateRole : public UIBase {
   void loadRhand() override;
 
  private:
+  // The screen as a new player first sees it: the placeholder, sex 1, head 1.
+  void begin();
   void headStep(int step);
   void randomName();
   void create();
   NameInput input_;
+  bool fresh_ = false;  // begun by loadRhand, so the first showing need not begin again
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

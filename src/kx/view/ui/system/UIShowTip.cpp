@@ -4,6 +4,9 @@
 #include "kx/base/ui/UIText.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/layer/Backdrop.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
 
 UIShowTip::UIShowTip() : UIBase(FILE_NAME, NAME) {}
 
@@ -44,6 +47,30 @@ void UIShowTip::apply() {
 void UIShowTip::loadRhand() {
   UIBase::loadRhand();
   apply();  // the record's labels win over the default close label
+  dimBehind();
+}
+
+void UIShowTip::update() { dimBehind(); }
+
+void UIShowTip::dimBehind() {
+  auto view = container();
+  if (!view) return;
+  if (!dim_) {
+    dim_ = std::make_shared<Backdrop>();
+    dim_->setName("dim");
+    view->addChildAt(dim_, 0);
+  }
+  // The dialog is centred anew at every showing, and the stage may have changed size since.
+  const rt::Stage* stage = view->stage();
+  const double w = stage ? stage->stageWidth() : AppUtil::size.width;
+  const double h = stage ? stage->stageHeight() : AppUtil::size.height;
+  const double sx = view->scaleX() != 0 ? view->scaleX() : 1;
+  const double sy = view->scaleY() != 0 ? view->scaleY() : 1;
+  auto& g = dim_->graphics();
+  g.clear();
+  g.beginFill(0x000000, 0.45);
+  g.drawRect(-view->x() / sx, -view->y() / sy, w / sx, h / sy);
+  g.endFill();
 }
 
 void UIShowTip::okHandler() { answer(rhand); }

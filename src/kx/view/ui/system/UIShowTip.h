@@ -10,6 +10,8 @@
 #include "kx/base/ui/UIText.h"
 #include "kx/util/DialogRecord.h"
 
+class Backdrop;
+
 class UIShowTip : public UIBase {
  public:
   static constexpr const char* NAME = "UIShowTip";
@@ -28,12 +30,16 @@ class UIShowTip : public UIBase {
   // None hides the dialog; a record shows it and applies its texts and buttons.
   void setData(rt::Any value) override;
   void loadRhand() override;
+  void update() override;
   void btnCloseHandler(UIButton& button) override;
 
  private:
+  // Dims the whole stage behind the dialog, without taking the pointer from what lies there.
+  void dimBehind();
   void apply();
   void okHandler();
   void closeHandler();
   void answer(const DialogRecord::Handler& callback);
   rt::Any self();
+  std::shared_ptr<Backdrop> dim_;
 };

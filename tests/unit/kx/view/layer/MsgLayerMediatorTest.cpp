@@ -3,6 +3,7 @@
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/base/ui/ScreenClass.h"
 #include "kx/base/ui/UIBase.h"
+#include "kx/util/Lang.h"
 #include "kx/view/MainMediator.h"
 #include "kx/view/layer/MsgLayerMediator.h"
 #include "runtime/display/TextField.h"
@@ -54,6 +55,39 @@ TEST(MsgLayerMediator, FloatingMessagesFadeThreeSecondsAfterEachCame) {
   EXPECT_GT(shown[2]->y(), 49.0);
   EXPECT_NEAR(shown[2]->y(), 50, 0.5) << "it rose to 50 while fading";
   EXPECT_NEAR(shown[2]->alpha(), 0, 0.01);
+}
+
+TEST(MsgLayerMediator, OutsideTextMarkedByItsSenderShowsWithoutTheMark) {
+  ScreenFixture f(layers);
+  f.send(Notis::UI_SHOW_MSG, rt::Value(Lang::plain("<b>@ui.tip_close</b>")));
+  auto shown = messages(*f.mediator<MsgLayerMediator>());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->text(), "<b>@ui.tip_close</b>");
+  EXPECT_FALSE(shown[0]->isHtml());
+}
+
+TEST(MsgLayerMediator, EachMessageStandsOnAPlateThatGoesWithIt) {
+  ScreenFixture f(layers);
+  f.send(Notis::UI_SHOW_MSG, rt::Value("剧本写好了"));
+  auto layer = f.mediator<MsgLayerMediator>();
+  auto shown = messages(*layer);
+  ASSERT_EQ(shown.size(), 1u);
+  auto& children = layer->layer()->children();
+  ASSERT_EQ(children.size(), 2u);
+  const rt::DisplayObjectPtr& plate = children[0];
+  EXPECT_EQ(children[1], shown[0]) << "the text above its plate";
+  const rt::Rect text = shown[0]->getBounds(layer->layer().get());
+  const rt::Rect back = plate->getBounds(layer->layer().get());
+  EXPECT_LT(back.x, text.x);
+  EXPECT_LT(back.y, text.y);
+  EXPECT_GT(back.x + back.width, text.x + text.width);
+  EXPECT_GT(back.y + back.height, text.y + text.height);
+  EXPECT_FALSE(plate->hitTestPoint(text.x + 1, text.y + 1, true)) << "a plate takes no press";
+  f.wait(3500);
+  EXPECT_NEAR(plate->alpha(), shown[0]->alpha(), 1e-9);
+  EXPECT_NEAR(plate->y() + 8, shown[0]->y(), 1e-9) << "it rises with the text";
+  f.wait(1000);
+  EXPECT_TRUE(layer->layer()->children().empty()) << "both go when the message has faded";
 }
 
 TEST(MsgLayerMediator, LoadingCoverHasNoCount) {

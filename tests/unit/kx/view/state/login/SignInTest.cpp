@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kx/base/Edition.h"
@@ -15,6 +16,7 @@
 #include "kx/view/state/login/UIServerList.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/io/LocalStorage.h"
 #include "support/FakeDownloads.h"
 #include "support/MemoryCredentials.h"
@@ -267,6 +269,90 @@ TEST_F(SignIn, ChosenServerIsStoredAdoptedAndSignsInOnItsGateway) {
   ASSERT_TRUE(AppUtil::AMF);
   EXPECT_EQ(AppUtil::AMF->gateway(), "http://h/gateway/game");
   EXPECT_EQ(login->serverID, "7");
+}
+
+// The text a label shows: the first field of the button's up picture, or of the view.
+std::shared_ptr<rt::TextField> labelOf(const rt::DisplayObjectPtr& view) {
+  rt::DisplayObjectPtr face = view;
+  if (auto b = std::dynamic_pointer_cast<rt::SimpleButton>(view)) face = b->upState();
+  if (auto t = std::dynamic_pointer_cast<rt::TextField>(face)) return t;
+  auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(face);
+  return c ? c->findDescendant<rt::TextField>() : nullptr;
+}
+
+TEST_F(SignIn, TextsFromTheChannelAndFromStorageAreShownAsTyped) {
+  const std::string reference = "@ui.net_error";
+  const std::string markup = "<html><font size='60' color='#FF0000'>大</font></html>";
+  served[LIST] =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><serverlist>"
+      "<server><id>7</id><name>@ui.net_error</name><config>http://h/s7.xml</config></server>"
+      "<server><id>8</id><name><![CDATA[" +
+      markup + "]]></name><config>http://h/s7.xml</config></server></serverlist>";
+  served["http://h/s7.xml"] = serverFile("http://h/gateway/game");
+  start();
+  click(login->btnServer);
+  settle();
+  auto panel = std::static_pointer_cast<rt::DisplayObjectContainer>(login->uiServer->content());
+  for (const auto& [slot, name] : {std::pair{"item1", reference}, std::pair{"item2", markup}}) {
+    auto label = labelOf(panel->getChildByName(slot));
+    ASSERT_TRUE(label) << slot;
+    EXPECT_EQ(label->text(), name) << slot;
+    EXPECT_FALSE(label->isHtml()) << slot;
+  }
+  chooseServer();
+  EXPECT_EQ(storage->getText("server_name"), reference);
+  EXPECT_EQ(labelOf(login->btnServer->content())->text(), reference);
+
+  // What the last sign-in stored comes back unchanged, and is what the next one sends.
+  const std::string pass = "<html>pw</html>";
+  storage->setText("user_name", reference);
+  credentials->secrets["user_pass"] = pass;
+  start();
+  EXPECT_EQ(labelOf(login->btnServer->content())->text(), reference);
+  EXPECT_EQ(login->txtName->text(), reference);
+  EXPECT_EQ(login->txtPass->text(), pass);
+  EXPECT_FALSE(login->txtPass->textField()->isHtml());
+  click(login->btnLogin);
+  auto* account = gateway(Edition::AMF_URL);
+  ASSERT_EQ(account->sent.size(), 1u);
+  EXPECT_EQ(account->sent[0].args[0].toString(), reference);
+  EXPECT_EQ(account->sent[0].args[1].toString(), pass);
+}
+
+TEST_F(SignIn, PanelsAreCentredOnWhatTheyDrawAndDimTheSignInBehind) {
+  serve();
+  storage->setText("server_xml", serverFile("http://h/gateway/game"));
+  start();
+  auto middle = [&](const rt::DisplayObjectPtr& o) {
+    const rt::Rect b = o->getBounds(stage.get());
+    return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
+  };
+  EXPECT_NEAR(middle(login->ui).x, 512, 0.5);
+  click(login->btnServer);
+  settle();
+  const rt::Point list = middle(login->uiServer->content());
+  EXPECT_NEAR(list.x, 512, 0.5);
+  EXPECT_NEAR(list.y, 384, 0.5);
+  auto view = login->getViewComponent().get<rt::DisplayObjectContainer>();
+  auto below = [&](const rt::DisplayObjectPtr& panel) {
+    const int at = view->getChildIndex(panel.get());
+    return at > 0 ? view->getChildAt(at - 1) : nullptr;
+  };
+  const auto dim = below(login->uiServer->content());
+  ASSERT_TRUE(dim && dim != login->ui);
+  const rt::Rect covered = dim->getBounds(stage.get());
+  EXPECT_DOUBLE_EQ(covered.width, 1024);
+  EXPECT_DOUBLE_EQ(covered.height, 768);
+  EXPECT_FALSE(dim->hitTestPoint(10, 10, true)) << "the dim takes no press";
+  const int children = view->numChildren();
+  login->uiServer->close();
+  EXPECT_EQ(view->numChildren(), children - 2) << "the dim goes with the panel";
+  click(login->btnReg);
+  ASSERT_TRUE(login->uiReg);
+  const rt::Point reg = middle(login->uiReg->content());
+  EXPECT_NEAR(reg.x, 512, 0.5);
+  EXPECT_NEAR(reg.y, 384, 0.5);
+  EXPECT_EQ(below(login->uiReg->content()), dim);
 }
 
 TEST_F(SignIn, TheListKeepsTheNameItWasMadeWith) {

@@ -79,8 +79,9 @@ TEST(CreateRoleNames, RefusedNamesSendNothing) {
     const char* name;
     bool sent;
   };
-  const Case cases[] = {{"张三", true},    {"abcdefgh", true}, {"张", false}, {"abc", false},
-                        {"请输入", false}, {"    ", false},    {"", false},   {" 张三 ", true}};
+  // As typed: spaces count and go to the server with the name.
+  const Case cases[] = {{"张三", true}, {"abcdefgh", true}, {"张", false},    {"abc", false}, {"请输入", false},
+                        {"    ", true}, {"", false},        {" 张三 ", true}, {" ab", false}};
   for (const Case& c : cases) {
     ScreenFixture f;
     creationTables();
@@ -125,6 +126,27 @@ TEST_F(CreateRole, RandomNameThenCreationOpensPartTwo) {
   EXPECT_EQ(s->txtRole->text(), "请输入") << "no longer listened to";
 }
 
+TEST_F(CreateRole, EachShowingStartsAfreshForTheNextPlayer) {
+  auto s = open<UICreateRole>();
+  s->update();  // the first showing keeps what loading set up
+  EXPECT_EQ(s->txtRole->text(), "请输入");
+  s->itemsSex[1]->testClick();
+  s->btnBigRight->testClick();
+  s->txtRole->setText("阿凤凤");
+  s->btnOK->testClick();
+  reply(rt::Value());
+
+  s->update();  // another account, later in the same run
+  EXPECT_EQ(s->txtRole->text(), "请输入");
+  EXPECT_EQ(s->sex, 1);
+  EXPECT_EQ(s->imgPageIndex, 1);
+  EXPECT_EQ(s->imgHead->url(), "res/img/head/role_1_1.png");
+  EXPECT_EQ(s->chooseMC->x(), s->itemsSex[0]->x());
+  EXPECT_FALSE(s->btnBigLeft->enable());
+  press(*s->txtRole);
+  EXPECT_EQ(s->txtRole->text(), "") << "the placeholder is listened to again";
+}
+
 class CreateCompany : public ScreenTest {
  protected:
   CreateCompany()
@@ -147,6 +169,8 @@ TEST_F(CreateCompany, ShowsTheRoleAndTheCitiesInOrder) {
   EXPECT_EQ(s->txtComp->text(), "请输入");
   EXPECT_EQ(Lang::stripMarks(s->itemsCity[0]->text()), "香港岛");
   EXPECT_EQ(Lang::stripMarks(s->itemsCity[1]->text()), "九龙");
+  EXPECT_TRUE(s->itemsCity[1]->visible());
+  EXPECT_FALSE(s->itemsCity[2]->visible()) << "a button without a city is not shown as a blank one";
 
   struct Step {
     std::size_t button;
@@ -154,7 +178,7 @@ TEST_F(CreateCompany, ShowsTheRoleAndTheCitiesInOrder) {
     const char* name;
     const char* people;
   };
-  // The last button has no city: it takes the highlight, the choice stays.
+  // The hidden last button has no city: pressed by code, it takes the highlight, the choice stays.
   for (const Step& st : {Step{0, 1, "香港岛", "200万"}, Step{1, 2, "九龙", "300万"}, Step{2, 2, "九龙", "300万"}}) {
     s->itemsCity[st.button]->testClick();
     ASSERT_TRUE(s->selectedCityDB);
@@ -188,6 +212,30 @@ TEST_F(CreateCompany, RefusesShortNamesAndCreatesWithTheChosenCity) {
   EXPECT_EQ(calls[1].args, (std::vector<rt::Value>{"星光影业", 2}));
   answerOldest(ok(rt::Value()));
   EXPECT_EQ(recorder->lines(), (Heard{"UI_HIDE:create_company", "InitPlayerListCommand:true"}));
+}
+
+TEST_F(CreateCompany, EachShowingStartsAfreshForTheNextPlayer) {
+  auto s = open<UICreateCompany>();
+  s->update();
+  s->itemsCity[1]->testClick();
+  s->txtComp->setText("星光影业");
+
+  // Another account later in the same run: the one player model, now holding its role.
+  auto proxy = AppUtil::facade->retrieveProxyAs<UserProxy>(UserProxy::NAME);
+  ASSERT_TRUE(proxy);
+  proxy->playerVO.player_name = "@ui.sex_1";  // a name is shown as typed, never as a reference
+  proxy->playerVO.sex = 1;
+  proxy->playerVO.origin_id = 1;
+  s->update();
+  EXPECT_EQ(s->txtComp->text(), "请输入");
+  ASSERT_TRUE(s->selectedCityDB);
+  EXPECT_EQ(s->selectedCityDB->city_id, 1);
+  EXPECT_EQ(s->txtCity->text(), "香港岛");
+  EXPECT_FALSE(s->itemsCity[0]->filters().empty());
+  EXPECT_TRUE(s->itemsCity[1]->filters().empty());
+  EXPECT_EQ(s->txtRole->text(), "@ui.sex_1");
+  EXPECT_EQ(s->txtSex->text(), "男");
+  EXPECT_EQ(s->txtBackground->text(), "渔村子弟");
 }
 
 TEST_F(CreateCompany, WithoutATableStoreNothingBreaksAndNothingIsSent) {

@@ -22,16 +22,19 @@ TEST(NameRule, LengthsAtTheLimits) {
       {"abcdefghijklmnopq", 17, false},
       {"张a", 3, false},  // mixed, one short
       {"张ab", 4, true},
-      {"  张三  ", 4, true},                     // white space at both ends does not count
-      {"\xE3\x80\x80张\xE3\x80\x80", 2, false},  // nor the ideographic space
-      {"张 三", 5, true},                        // inside it does
-      {"    ", 0, false},                        // spaces only: empty
+      // Measured as typed: white space at the ends counts like any other character.
+      {" 张 ", 4, true},
+      {"ab ", 3, false},
+      {"  张三李四王五赵六", 18, false},
+      {"\xE3\x80\x80张", 4, true},  // the ideographic space is double-byte
+      {"张 三", 5, true},
+      {"    ", 4, true},  // not empty: the server decides
       {"", 0, false},
       {"请输入", 6, false},  // the placeholder, though its length passes
-      {" 请输入 ", 6, false},
+      {" 请输入", 7, true},  // typed around it, it is a name
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NameRule::ansiLength(NameRule::trim(c.name)), c.length) << c.name;
+    EXPECT_EQ(NameRule::ansiLength(c.name), c.length) << c.name;
     EXPECT_EQ(NameRule::accepted(c.name, "请输入"), c.accepted) << c.name;
   }
 }

@@ -3,7 +3,9 @@
 #include "kx/base/ui/UIButton.h"
 #include "kx/base/ui/UIText.h"
 #include "kx/view/ui/system/UIShowTip.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 
 namespace {
@@ -94,6 +96,47 @@ TEST(UIShowTip, ARequestMadeByTheAnswerStaysOnScreen) {
   EXPECT_TRUE(f.tip->visible());
   EXPECT_EQ(f.tip->txtContent->text(), "开拍了！");
   EXPECT_TRUE(f.tip->btnClose3->visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIShowTip, DimsTheStageBehindItWithoutTakingThePress) {
+  TipFixture f;
+  auto stage = std::make_shared<rt::Stage>(1024, 768);
+  auto behind = std::make_shared<rt::Sprite>();
+  behind->graphics().beginFill(0x336699);
+  behind->graphics().drawRect(0, 0, 1024, 768);
+  behind->graphics().endFill();
+  int pressed = 0;
+  behind->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) { ++pressed; });
+  stage->addChild(behind);
+  auto view = f.tip->content();
+  view->setX(212);
+  view->setY(214);
+  stage->addChild(view);
+  f.tip->setData(TipFixture::message("x"));
+  f.tip->update();  // as at every showing, once the dialog is centred
+
+  auto box = std::static_pointer_cast<rt::DisplayObjectContainer>(view);
+  auto dim = box->getChildByName("dim");
+  ASSERT_TRUE(dim);
+  EXPECT_EQ(box->getChildIndex(dim.get()), 0) << "behind everything of the dialog";
+  const rt::Rect covered = dim->getBounds(stage.get());
+  EXPECT_DOUBLE_EQ(covered.x, 0);
+  EXPECT_DOUBLE_EQ(covered.y, 0);
+  EXPECT_DOUBLE_EQ(covered.width, 1024);
+  EXPECT_DOUBLE_EQ(covered.height, 768);
+  stage->pointerDown(10, 10);
+  EXPECT_EQ(pressed, 1) << "what lies behind still takes the press";
+
+  view->setX(100);  // centred anew on a later showing
+  f.tip->update();
+  EXPECT_DOUBLE_EQ(dim->getBounds(stage.get()).x, 0);
+  int dims = 0;
+  for (const auto& c : box->children()) dims += c->name() == "dim";
+  EXPECT_EQ(dims, 1) << "made once";
 }
 
 }  // namespace
