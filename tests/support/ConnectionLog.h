@@ -10,10 +10,10 @@
 
 #include "kx/base/KXFacade.h"
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/DialogRecord.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/state/login/LoginForTovrelMediator.h"
 #include "runtime/core/Clock.h"
 #include "runtime/mvc/Mediator.h"

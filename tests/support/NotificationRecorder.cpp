@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/type/Notis.h"
-#include "kx/view/layer/ScreenClass.h"
 
 namespace kxtest {
 

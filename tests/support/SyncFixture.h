@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/ui/ScreenClass.h"
 #include "kx/control/InitPlayerListCommand.h"
 #include "kx/control/UpdateUserCommand.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
-#include "kx/view/layer/ScreenClass.h"
 #include "kx/view/state/GameMediator.h"
 #include "runtime/io/LocalStorage.h"
 #include "runtime/mvc/Facade.h"
