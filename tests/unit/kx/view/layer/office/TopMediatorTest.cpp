@@ -35,6 +35,8 @@ class TopBarTest : public kxtest::ScreenTest {
 
   void SetUp() override {
     AppUtil::storage = std::make_shared<rt::LocalStorage>(dir / "storage.json");
+    // On the fixture's manual clock, so a slow run cannot carry a sale due a moment later past now.
+    AppUtil::severTime = rt::ServerClock(clock);
     AppUtil::severTime.setSeconds(kNowSec);
     AppUtil::db = DBUtil::fromRaw({{"quest", obj({
                                                  {"110001", obj({{"quest_id", 110001}, {"dialogue", 1}})},
