@@ -2,6 +2,8 @@
 
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
+#include "kx/view/layer/office/OfficeLayerMediator.h"
+#include "kx/view/layer/office/PresidentLayerMediator.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Facade.h"
 
@@ -13,6 +15,11 @@ std::vector<std::string> GameMediator::listNotificationInterests() const {
 
 void GameMediator::onRegister() {
   userProxy = facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME);
+  // Each layer goes to the bottom as it is made: the floor under the office, both under the top bar.
+  office = std::make_shared<OfficeLayerMediator>(view());
+  facade()->registerMediator(office);
+  officePresident = std::make_shared<PresidentLayerMediator>(view());
+  facade()->registerMediator(officePresident);
   sendNotification(Notis::INIT_GUIDELINES);
 }
 
