@@ -8,12 +8,9 @@
 #include "kx/util/AppUtil.h"
 #include "kx/util/VOUtil.h"
 #include "kx/view/layer/office/LayerStage.h"
+#include "kx/view/layer/office/TopMediator.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/uipkg/Package.h"
-
-namespace {
-constexpr const char* LEFT_SHOW_INFO = "UIBaseControl.LEFT_SHOW_INFO";
-}
 
 const std::vector<std::string>& CenterPresidentMediator::hubs() {
   static const std::vector<std::string> names = {"UIGoodsMain", "UIStarMain", "UIPersonnelMain", "UIFilmMain",
@@ -90,7 +87,8 @@ void CenterPresidentMediator::handleNotification(const rt::Notification& note) {
     const auto& names = hubs();
     if (std::find(names.begin(), names.end(), name) == names.end()) return;
     setVisible(true);
-    AppUtil::send(LEFT_SHOW_INFO);
+    // The top bar's left panel shows the quotas again in place of the hub's lines.
+    AppUtil::send(TopMediator::LEFT_SHOW_INFO);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "kx/view/layer/office/CenterPresidentMediator.h"
 #include "kx/view/layer/office/OfficeLayerMediator.h"
 #include "kx/view/layer/office/PresidentLayerMediator.h"
+#include "kx/view/layer/office/TopMediator.h"
 #include "kx/view/state/GameMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/SourceTree.h"
@@ -14,7 +15,7 @@ using namespace kxtest;
 
 namespace {
 
-constexpr const char* LEFT_SHOW_INFO = "UIBaseControl.LEFT_SHOW_INFO";
+constexpr const char* LEFT_SHOW_INFO = TopMediator::LEFT_SHOW_INFO;
 
 ScreenSetup officeSetup() {
   ScreenSetup s = ScreenSetup::started();
