@@ -26,8 +26,8 @@ std::string readFile(const std::string& relative) {
 std::shared_ptr<rt::Bitmap> picture(const std::string& relative, double sx, double sy) {
   const std::string bytes = readFile(relative);
   auto b = std::make_shared<rt::Bitmap>();
-  b->setBitmapData(rt::BitmapData::fromBytes(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  b->setBitmapData(
+      rt::BitmapData::fromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
   b->setSmoothing(true);
   b->setScaleX(sx);
   b->setScaleY(sy);
@@ -51,7 +51,8 @@ struct Office {
     auto floorBd = picture("data/res/img/office/bg_1.jpg", 1024.0 / 1000, 768.0 / 600);
     floor->addChild(floorBd);
     auto parsed = rt::uipkg::parse(readFile("data/res/lang/cn/president.ui"));
-    if (parsed.package) doors = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::uipkg::build(*parsed.package));
+    if (parsed.package)
+      doors = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(rt::uipkg::build(*parsed.package));
     if (doors) floor->addChild(doors);
     ok = bd->bitmapData() && floorBd->bitmapData() && doors;
   }

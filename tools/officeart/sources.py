@@ -446,28 +446,30 @@ def office(level):
 
 # ---------------------------------------------------------------- the department floor
 
-LOBBY = Room(60, 100, 964, 560)
-# The five doors, by door number: centre x, width, height, sign; the president's in the middle.
-DOORS = {1: (135, 104, 220, "产品部"), 2: (320, 104, 220, "明星部"), 5: (512, 150, 252, "总裁室"),
-         3: (704, 104, 220, "人事部"), 4: (889, 104, 220, "影视部")}
-PILLARS = (228, 404, 620, 796)
-DOOR_FOOT = 552
+LOBBY = Room(30, 80, 994, 648)
+# The five doors, by door number: centre x, width, height, foot, sign. The president's office
+# opens on the mezzanine, the four departments below it; all of them in the middle of the
+# screen, clear of the top bar's quota board on the left and its countdown list on the right.
+DOORS = {5: (455, 124, 196, 318, "总裁室"), 1: (200, 96, 214, 640, "产品部"), 2: (335, 96, 214, 640, "明星部"),
+         3: (470, 96, 214, 640, "人事部"), 4: (605, 96, 214, 640, "影视部")}
+PILLARS = (267, 402, 537)
+BALCONY = 318
 
 
-def door_leaf(cx, w, h, color, inlay):
-    x, y = cx - w / 2, DOOR_FOOT - h
-    cmds = [rect(x - 16, y - 16, w + 32, h + 16, vgrad(y - 16, h + 16, GOLD_LIGHT, GOLD, GOLD_DARK), r=4),
-            rect(x - 8, y - 8, w + 16, h + 8, "#1c0b07"),
+def door_leaf(cx, w, h, foot, color, inlay):
+    x, y = cx - w / 2, foot - h
+    cmds = [rect(x - 12, y - 12, w + 24, h + 12, vgrad(y - 12, h + 12, GOLD_LIGHT, GOLD, GOLD_DARK), r=4),
+            rect(x - 6, y - 6, w + 12, h + 6, "#1c0b07"),
             rect(x, y, w, h, vgrad(y, h, color[0], color[1]))]
-    if w > 140:
+    if w > 110:
         cmds += [rect(cx - 2, y, 4, h, "#00000060")]
-        for px in (x + 12, cx + 12):
-            cmds += [rect(px, y + 16, w / 2 - 24, h * 0.4, inlay, r=4), rect(px, y + 24 + h * 0.4, w / 2 - 24,
-                                                                             h * 0.45, inlay, r=4)]
-        cmds += [circle(cx - 12, y + h * 0.55, 6, GOLD), circle(cx + 12, y + h * 0.55, 6, GOLD)]
+        for px in (x + 10, cx + 10):
+            cmds += [rect(px, y + 60, w / 2 - 20, h * 0.28, inlay, r=4),
+                     rect(px, y + 70 + h * 0.28, w / 2 - 20, h * 0.3, inlay, r=4)]
+        cmds += [circle(cx - 10, y + h * 0.62, 5, GOLD), circle(cx + 10, y + h * 0.62, 5, GOLD)]
     else:
-        cmds += [rect(x + 14, y + 16, w - 28, h * 0.4, inlay, r=4),
-                 rect(x + 14, y + 26 + h * 0.4, w - 28, h * 0.45, inlay, r=4), circle(x + w - 18, y + h * 0.55, 6, GOLD)]
+        cmds += [rect(x + 12, y + 60, w - 24, h * 0.28, inlay, r=4),
+                 rect(x + 12, y + 70 + h * 0.28, w - 24, h * 0.32, inlay, r=4), circle(x + w - 14, y + h * 0.6, 5, GOLD)]
     return shape(*cmds)
 
 
@@ -475,37 +477,41 @@ def floor_picture():
     room = LOBBY
     kids = [room.shell(("#5a2a1a", "#3a160c"), ("#3a160c", "#1c0a06"), ("#2a120a", "#4a2214"),
                        ("#e8e0d0", "#8a8478")),
-            room.floor_lines("#6a645840", rows=8, cols=16)]
-    # wainscot and wallpaper stripes behind the doors
-    stripes = [rect(room.x0 + i * 28, room.y0, 14, room.y1 - room.y0, "#ffffff08") for i in range(33)]
-    kids.append(shape(*stripes, rect(room.x0, 420, room.x1 - room.x0, 140, vgrad(420, 140, WOOD_LIGHT, WOOD_DARK)),
-                      rect(room.x0, 416, room.x1 - room.x0, 6, GOLD)))
-    kids.append(rug(room, 0.0, 1.0, 0.22, (RED_DEEP, GOLD)))
-    for n, (cx, w, h, _) in DOORS.items():
+            room.floor_lines("#6a645840", rows=5, cols=16)]
+    # wallpaper up on the mezzanine, panelled wood below it
+    stripes = [rect(room.x0 + i * 28, room.y0, 14, BALCONY - room.y0, "#ffffff08") for i in range(35)]
+    kids.append(shape(*stripes, rect(room.x0, BALCONY + 20, room.x1 - room.x0, room.y1 - BALCONY - 20,
+                                     vgrad(BALCONY + 20, room.y1 - BALCONY - 20, WOOD_LIGHT, WOOD, WOOD_DARK)),
+                      *[rect(room.x0 + 8 + i * 60, 380, 44, 230, "#00000018", r=3) for i in range(16)]))
+    for n, (cx, w, h, foot, _) in DOORS.items():
         color = ("#7a1a12", "#3a0a06") if n == 5 else ("#5a2a14", "#2a1008")
-        kids.append(door_leaf(cx, w, h, color, "#00000030"))
-        kids.append(light_pool(cx, DOOR_FOOT - h - 20, 120, alpha=0x48))
-        kids.append(shape(ellipse(cx - w * 0.8, DOOR_FOOT - 6, w * 1.6, 22, "#00000040")))
-    # pillars between the doors, wall lamps above them
+        kids.append(light_pool(cx, foot - h - 10, 110, alpha=0x48))
+        kids.append(door_leaf(cx, w, h, foot, color, "#00000030"))
+    # the mezzanine's floor and its gold railing, in front of the president's door
+    posts = [rect(room.x0 + i * 24, BALCONY - 28, 5, 28, GOLD) for i in range(41)]
+    kids.append(shape(rect(room.x0, BALCONY, room.x1 - room.x0, 22, vgrad(BALCONY, 22, "#e8dcc0", "#8a7a5a")),
+                      rect(room.x0, BALCONY + 20, room.x1 - room.x0, 6, "#00000060"), *posts,
+                      rect(room.x0, BALCONY - 32, room.x1 - room.x0, 6, gold(6, BALCONY - 32))))
+    # pillars between the department doors, sconces on the mezzanine
     for px in PILLARS:
-        kids.append(shape(rect(px - 10, room.y0, 20, room.y1 - room.y0, hgrad(px - 10, 20, "#c8a060", GOLD_LIGHT,
-                                                                             GOLD_DARK)),
-                          rect(px - 14, room.y1 - 14, 28, 14, GOLD_DARK), rect(px - 14, room.y0, 28, 12, GOLD_DARK)))
-        kids.append(shape(circle(px, 230, 9, "#fff2c8"), filters=[glow("#ffe7a0", 14, 2.5)]))
-    # the company's crest over the president's door
-    kids.append(shape(circle(512, 190, 34, gold(68, 156)), circle(512, 190, 27, RED_DEEP),
-                      poly(512, 170, 518, 184, 533, 185, 521, 195, 525, 210, 512, 201, 499, 210, 503, 195, 491, 185,
-                           506, 184, fill=GOLD_LIGHT), filters=[glow("#ffd98a", 10, 1.5)]))
-    kids += [plant(36, 620, 1.4), plant(988, 620, 1.4)]
-    kids += chandelier(512, 40)
-    kids += [light_pool(512, 640, 380, alpha=0x28), vignette(0x90)]
+        kids.append(shape(rect(px - 6, BALCONY + 26, 12, room.y1 - BALCONY - 26,
+                               hgrad(px - 6, 12, "#c8a060", GOLD_LIGHT, GOLD_DARK))))
+    for sx in (150, 300, 610, 760, 900):
+        kids.append(shape(circle(sx, 200, 8, "#fff2c8"), filters=[glow("#ffe7a0", 14, 2.5)]))
+        kids.append(light_pool(sx, 200, 70, alpha=0x40))
+    # the reception desk beside the doors
+    kids.append(shape(rect(740, 560, 230, 88, vgrad(560, 88, WOOD_LIGHT, WOOD_DARK), r=4),
+                      rect(734, 552, 242, 12, gold(12, 552), r=3), rect(760, 580, 190, 4, GOLD_DARK)))
+    kids.append(star_on_wall(855, 460, 34))
+    kids += [plant(80, 640, 1.3), plant(700, 650, 0.9)]
+    kids += [light_pool(420, 560, 360, alpha=0x28), vignette(0x90)]
     return kids
 
 
 def door_button(n):
-    cx, w, h, sign = DOORS[n]
-    top = DOOR_FOOT - h
-    pw, ph = (150, 44) if n == 5 else (116, 40)
+    cx, w, h, foot, sign = DOORS[n]
+    top = foot - h
+    pw, ph = (140, 42) if n == 5 else (110, 38)
 
     def face(over=False, down=False):
         dy = 2 if down else 0
@@ -513,7 +519,7 @@ def door_button(n):
         plate = shape(rect(cx - pw / 2 - 3, top + 20 + dy, pw + 6, ph + 6, "#00000070", r=8),
                       rect(cx - pw / 2, top + 16 + dy, pw, ph, gold(ph, top + 16 + dy), r=8),
                       rect(cx - pw / 2 + 4, top + 20 + dy, pw - 8, ph - 8, vgrad(top + 20, ph - 8, RED, RED_DEEP), r=6))
-        label = text("", cx - pw / 2, top + 16 + dy + (ph - 34) / 2, pw, 34, size=24 if n == 5 else 22,
+        label = text("", cx - pw / 2, top + 16 + dy + (ph - 34) / 2, pw, 34, size=24 if n == 5 else 21,
                      color=GOLD_LIGHT, bold=True, family=SERIF, value=sign, mouse=False,
                      filters=[glow("#ff9a2a", 6, 1.4, 0.7)])
         kids = [hit, plate, label]

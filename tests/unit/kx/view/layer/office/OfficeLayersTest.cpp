@@ -86,9 +86,9 @@ TEST_F(OfficeLayersTest, TheOfficePictureIsThatOfThePresidentsLevelWhenTheGameSt
     int stored, uptime;
     const char* picture;
   };
-  for (const Case& c : {Case{0, 0, "res/img/office/company1.jpg"}, Case{3, 0, "res/img/office/company3.jpg"},
-                        Case{3, 2'000'000'000, "res/img/office/company3.jpg"},
-                        Case{9, 1000, "res/img/office/company10.jpg"}}) {
+  for (const Case& c :
+       {Case{0, 0, "res/img/office/company1.jpg"}, Case{3, 0, "res/img/office/company3.jpg"},
+        Case{3, 2'000'000'000, "res/img/office/company3.jpg"}, Case{9, 1000, "res/img/office/company10.jpg"}}) {
     if (!user()) facade.registerProxy(std::make_shared<UserProxy>(obj({})));
     user()->playerVO.department1 = c.stored;
     user()->playerVO.department1_uptime = c.uptime;
@@ -145,11 +145,10 @@ TEST_F(OfficeLayersTest, EachDoorOpensItsHubAndStepsAside) {
   };
   enterFloor();
   int rooms = 0;
-  for (const Case& c : {Case{1, "UIGoodsMain", "res/img/office/dpm_1.jpg"},
-                        Case{2, "UIStarMain", "res/img/office/dpm_2.jpg"},
-                        Case{3, "UIPersonnelMain", "res/img/office/dpm_3.jpg"},
-                        Case{4, "UIFilmMain", "res/img/office/dpm_4.jpg"},
-                        Case{5, "UIPreMain", "res/img/office/bg_1.jpg"}}) {
+  for (const Case& c :
+       {Case{1, "UIGoodsMain", "res/img/office/dpm_1.jpg"}, Case{2, "UIStarMain", "res/img/office/dpm_2.jpg"},
+        Case{3, "UIPersonnelMain", "res/img/office/dpm_3.jpg"}, Case{4, "UIFilmMain", "res/img/office/dpm_4.jpg"},
+        Case{5, "UIPreMain", "res/img/office/bg_1.jpg"}}) {
     SCOPED_TRACE(c.hub);
     recorder->clear();
     ASSERT_TRUE(doors()->visible());
