@@ -97,3 +97,5 @@ void BM_FloorDoorUnderPointer(benchmark::State& state) {
 BENCHMARK(BM_FloorDoorUnderPointer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -18,7 +18,7 @@
 #include "kx/view/layer/office/ResultPanel.h"
 #include "kx/view/layer/office/TimerPanel.h"
 
-class QuestVO;
+struct QuestVO;
 class UserProxy;
 namespace rt {
 class DisplayObjectContainer;
