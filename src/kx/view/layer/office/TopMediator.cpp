@@ -56,7 +56,7 @@ std::string usedOf(std::size_t used, const std::vector<int>& limits, std::size_t
 
 }  // namespace
 
-TopMediator::TopMediator(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(std::move(parent)) {
+TopMediator::TopMediator(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
   btnLeft->rhand = [this](UIButton&) { layerButton(false); };
   btnRight->rhand = [this](UIButton&) { layerButton(true); };
   btnStore->rhand = [](UIButton&) { showScreen("UIStoreMain"); };
@@ -118,7 +118,7 @@ void TopMediator::swfRhand(const LoadVOPtr& vo) {
   install(vo->loader->content, vo->loader->package->stageWidth, vo->loader->package->stageHeight);
 }
 
-void TopMediator::install(rt::DisplayObjectPtr view, double packageWidth, double packageHeight) {
+void TopMediator::install(const rt::DisplayObjectPtr& view, double packageWidth, double packageHeight) {
   setView(view);
   if (auto p = parent_.lock()) p->addChild(view);
   uiWdith = packageWidth;

@@ -307,6 +307,21 @@ TEST_F(TopBarTest, ResultsOpenWhenDueUnlessATutorialQuestIsOpen) {
   }
 }
 
+TEST_F(TopBarTest, ResizeScalesByWidthAndKeepsTheIconBarOnTheStagesBottom) {
+  auto top = openTop();
+  EXPECT_DOUBLE_EQ(top->mainIconPanel->y() + top->mainIconPanel->height(), 768);
+  struct Case {
+    double width, height, scale;
+  };
+  for (const Case& c : {Case{2048, 1152, 2}, Case{1280, 800, 1.25}, Case{1024, 768, 1}}) {
+    AppUtil::size = rt::Rect{0, 0, c.width, c.height};
+    send(Notis::RESIZE);
+    EXPECT_DOUBLE_EQ(top->content()->scaleX(), c.scale) << c.width;
+    EXPECT_DOUBLE_EQ(top->content()->scaleY(), c.scale) << c.width;
+    EXPECT_DOUBLE_EQ((top->mainIconPanel->y() + top->mainIconPanel->height()) * c.scale, c.height) << c.width;
+  }
+}
+
 TEST_F(TopBarTest, RemovalTakesTheBarOffTheGameView) {
   auto top = openTop();
   facade.removeMediator(top->getMediatorName());
