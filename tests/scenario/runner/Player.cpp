@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "fixtures/Fixtures.h"
 #include "kx/base/Edition.h"
 #include "kx/base/KXFacade.h"
+#include "kx/base/loader/KXBitmap.h"
 #include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/KXMediator.h"
 #include "kx/base/ui/ScreenCatalog.h"
@@ -165,6 +167,8 @@ class Runner {
       AppUtil::send(Notis::DATA_LOADING, rt::Value(w[1] == "on"));
     } else if (name == "send") {
       AppUtil::send(w[1]);
+    } else if (name == "resize") {
+      client_.stage().setSize(std::stoi(w[1]), std::stoi(w[2]));
     } else if (name == "screenshot") {
       std::error_code ec;
       fs::create_directories(opt_.screenshots, ec);
@@ -351,6 +355,23 @@ class Runner {
       check(onStageAndVisible(*resolve(w[2]).view), w[2] + " is not visible");
     } else if (what == "invisible") {
       check(!onStageAndVisible(*resolve(w[2]).view), w[2] + " is visible");
+    } else if (what == "picture") {
+      auto bitmap = std::dynamic_pointer_cast<KXBitmap>(resolve(w[2]).view);
+      check(bitmap != nullptr, w[2] + " is no picture view");
+      check(bitmap->url() == w[3], w[2] + " is for \"" + bitmap->url() + "\", not \"" + w[3] + "\"");
+      check(bitmap->bitmapData() != nullptr, w[2] + " has no picture of " + w[3] + " in");
+    } else if (what == "bounds") {
+      // On the stage, to the pixel: where the player sees it.
+      rt::DisplayObjectPtr v = resolve(w[2]).view;
+      check(v->stage() != nullptr, w[2] + " is not on the stage");
+      rt::Rect b = v->getBounds(v->stage());
+      const double want[] = {std::stod(w[3]), std::stod(w[4]), std::stod(w[5]), std::stod(w[6])};
+      const double got[] = {b.x, b.y, b.width, b.height};
+      bool near = true;
+      for (int i = 0; i < 4; ++i) near = near && std::abs(got[i] - want[i]) < 1;
+      std::ostringstream seen;
+      seen << b.x << " " << b.y << " " << b.width << " " << b.height;
+      check(near, w[2] + " lies at " + seen.str() + ", not " + w[3] + " " + w[4] + " " + w[5] + " " + w[6]);
     } else if (what == "greyed" || what == "ungreyed") {
       bool grey = false;
       for (const rt::DisplayObject* o = resolve(w[2]).view.get(); o; o = o->parent())

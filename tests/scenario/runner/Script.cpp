@@ -53,7 +53,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"hide", {1, 1}},       {"msg", {1, 1}},     {"showMsg", {1, 1}}, {"showConfirm", {1, 1}}, {"loading", {1, 1}},
       {"screenshot", {1, 1}}, {"send", {1, 1}},    {"call", {1, 8}},    {"fault", {1, 11}},      {"expire", {0, 0}},
       {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},   {"watch", {1, 1}},       {"seed", {2, 3}},
-      {"serverlist", {1, 3}}, {"update", {1, 1}},
+      {"serverlist", {1, 3}}, {"update", {1, 1}},  {"resize", {2, 2}},
   };
   return table;
 }
@@ -64,7 +64,7 @@ const std::map<std::string, Arity, std::less<>>& expectations() {
       {"blocked", {1, 1}}, {"msg", {1, 1}},     {"msgs", {1, 1}},    {"dialog", {1, 1}},    {"loading", {1, 1}},
       {"storage", {1, 2}}, {"called", {2, 2}},  {"top", {1, 1}},     {"greyed", {1, 1}},    {"ungreyed", {1, 1}},
       {"state", {1, 1}},   {"clock", {1, 1}},   {"literal", {2, 2}}, {"requested", {2, 2}}, {"model", {2, 2}},
-      {"sent", {1, 9}},    {"notsent", {1, 1}},
+      {"sent", {1, 9}},    {"notsent", {1, 1}}, {"picture", {2, 2}}, {"bounds", {5, 5}},
   };
   return table;
 }
@@ -169,6 +169,11 @@ std::string check(const Script& script) {
     if (name == "wait" && !isNumber(s.words[1])) return fail(s, "wait takes milliseconds");
     if (name == "drag" && !(isNumber(s.words[2]) && isNumber(s.words[3]) && isNumber(s.words[4])))
       return fail(s, "drag takes DX DY MS in whole numbers");
+    if (name == "resize" && !(isNumber(s.words[1]) && isNumber(s.words[2])))
+      return fail(s, "resize takes WIDTH HEIGHT in whole numbers");
+    if (name == "expect" && s.words[1] == "bounds" &&
+        !std::all_of(s.words.begin() + 3, s.words.end(), [](const std::string& w) { return isNumber(w); }))
+      return fail(s, "bounds takes X Y WIDTH HEIGHT in whole numbers");
     if (name == "expect" && s.words[1] == "msgs" && !isNumber(s.words[2])) return fail(s, "msgs takes a count");
     if (name == "expect" && s.words[1] == "called" && !isNumber(s.words[3])) return fail(s, "called takes a count");
     if (name == "expect" && s.words[1] == "requested" && !isNumber(s.words[3]))

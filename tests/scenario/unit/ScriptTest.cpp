@@ -40,6 +40,8 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       {"start\nfault slow delay 100", "2: no fault option 'delay'"},
       {"start\nfault errno errno three", "2: errno takes a whole number"},
       {"start\nexpect clock noon", "2: clock takes seconds"},
+      {"start\nresize 1280 wide", "2: resize takes WIDTH HEIGHT in whole numbers"},
+      {"start\nexpect bounds A.b 0 0 10.5 10", "2: bounds takes X Y WIDTH HEIGHT in whole numbers"},
       // A watch may come before the start; a request count is a number.
       {"watch UPDATE_FILM_LIST\nstart\nexpect requested UIFilmMain some", "3: requested takes a count"},
       {"start\nexpect model filmList", "2: wrong number of arguments"},

@@ -2,6 +2,8 @@
 
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
+#include "kx/view/layer/office/OfficeLayerMediator.h"
+#include "kx/view/layer/office/PresidentLayerMediator.h"
 #include "kx/view/layer/office/TopMediator.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Facade.h"
@@ -16,6 +18,11 @@ void GameMediator::onRegister() {
   userProxy = facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME);
   top = std::make_shared<TopMediator>(view());
   facade()->registerMediator(top);
+  // Each layer goes to the bottom as it is made: the floor under the office, both under the top bar.
+  office = std::make_shared<OfficeLayerMediator>(view());
+  facade()->registerMediator(office);
+  officePresident = std::make_shared<PresidentLayerMediator>(view());
+  facade()->registerMediator(officePresident);
   sendNotification(Notis::INIT_GUIDELINES);
 }
 
