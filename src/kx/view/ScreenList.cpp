@@ -2,6 +2,12 @@
 
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/view/ui/film/UIFilmMain.h"
+#include "kx/view/ui/film/UIFilmManagementScript.h"
+#include "kx/view/ui/film/UIFilmScriptScenarist.h"
+#include "kx/view/ui/film/UIFilmScriptScenaristItem.h"
+#include "kx/view/ui/film/UIFilmScriptScore.h"
+#include "kx/view/ui/film/UIFilmScriptTheme.h"
+#include "kx/view/ui/film/UIFilmScriptType.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -16,4 +22,10 @@ void registerScreens() {
   ScreenCatalog::add<UICreateCompany, "create_company">();
   // film/
   ScreenCatalog::add<UIFilmMain, "UIFilmMain">();
+  ScreenCatalog::add<UIFilmScriptType, "film_script_type">();
+  ScreenCatalog::add<UIFilmScriptTheme, "film_script_theme">();
+  ScreenCatalog::add<UIFilmScriptScenarist, "film_script_scenarist">();
+  ScreenCatalog::add<UIFilmScriptScenaristItem, "film_script_scenaristlist">();
+  ScreenCatalog::add<UIFilmScriptScore, "film_script_score">();
+  ScreenCatalog::add<UIFilmManagementScript, "film_management_script">();
 }
