@@ -1,6 +1,10 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/film/UIFilmChooseActor.h"
+#include "kx/view/ui/film/UIFilmChooseDirector.h"
+#include "kx/view/ui/film/UIFilmChoosePeople.h"
+#include "kx/view/ui/film/UIFilmChooseScript.h"
 #include "kx/view/ui/film/UIFilmMain.h"
 #include "kx/view/ui/film/UIFilmManagementScript.h"
 #include "kx/view/ui/film/UIFilmScriptScenarist.h"
@@ -8,6 +12,7 @@
 #include "kx/view/ui/film/UIFilmScriptScore.h"
 #include "kx/view/ui/film/UIFilmScriptTheme.h"
 #include "kx/view/ui/film/UIFilmScriptType.h"
+#include "kx/view/ui/film/UIFilmTakenResults.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -28,4 +33,9 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmScriptScenaristItem, "film_script_scenaristlist">();
   ScreenCatalog::add<UIFilmScriptScore, "film_script_score">();
   ScreenCatalog::add<UIFilmManagementScript, "film_management_script">();
+  ScreenCatalog::add<UIFilmChooseScript, "film_choose_script">();
+  ScreenCatalog::add<UIFilmChoosePeople, "film_choose_people">();
+  ScreenCatalog::add<UIFilmChooseActor, "UIFilChooseActor">();
+  ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
+  ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
 }
