@@ -28,7 +28,3 @@ void UIFilmChooseScript::handleNotification(const rt::Notification& note) {
   filmscreens::hide(NAME);
   filmscreens::show("film_choose_people", rt::Any(film));
 }
-
-void UIFilmChooseScriptList::okHandler() {
-  if (auto f = film()) AppUtil::send(UIFilmChooseScript::CHOOSE, rt::Any(f));
-}
