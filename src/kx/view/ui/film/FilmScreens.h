@@ -23,7 +23,6 @@ class UIText;
 
 namespace filmscreens {
 
-
 std::shared_ptr<UserProxy> user();
 
 // The films of that status in list order.
