@@ -1,5 +1,6 @@
 #include "standin/Settle.h"
 
+#include "standin/FilmCalls.h"
 #include "standin/Updates.h"
 
 namespace standin {
@@ -7,25 +8,24 @@ namespace standin {
 namespace {
 
 constexpr int kScriptWriting = 0;
-constexpr int kScriptStored = 1;
 constexpr int kStaffIdle = 1;
 constexpr int kStaffWorking = 2;
 
 }  // namespace
 
 const std::vector<SettleRule>& settleRules() {
-  static const std::vector<SettleRule> rules = {settleScripts};
+  static const std::vector<SettleRule> rules = {
+      settleScripts,
+      settleFilms,
+  };
   return rules;
 }
 
 void settleScripts(World& world, Player& player, rt::Value& cmd) {
-  std::int64_t now = world.now();
-  for (nlohmann::json& film : player.list("film_list")) {
+  const std::int64_t now = world.now();
+  for (const nlohmann::json& film : player.list("film_list")) {
     std::int64_t end = film.value("status_time", std::int64_t{0});
     if (film.value("status", -1) != kScriptWriting || end == 0 || end > now) continue;
-    film["status"] = kScriptStored;
-    film["status_time"] = 0;
-    addToUpdate(cmd, "update_film", film);
     for (nlohmann::json& s : player.list("scenarist_list")) {
       if (s.value("scenarist_sn", std::int64_t{-1}) != film.value("scenarist_sn", std::int64_t{0}) ||
           s.value("status", 0) != kStaffWorking)

@@ -16,8 +16,8 @@ using SettleRule = void (*)(World& world, Player& player, rt::Value& cmd);
 // The rules in the order they run.
 const std::vector<SettleRule>& settleRules();
 
-// A script whose writing time has passed is stored (film status 0 to 1), and its scenarist is
-// idle again.
+// A script whose writing time has passed frees its scenarist; the script itself waits in
+// status 0 until the player names it (Vr_film.finish_script stores it).
 void settleScripts(World& world, Player& player, rt::Value& cmd);
 
 }  // namespace standin

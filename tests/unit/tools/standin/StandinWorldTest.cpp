@@ -151,23 +151,26 @@ TEST_F(StandinWorld, ABadSeedIsRefusedWholeAndChangesNothing) {
 
 TEST_F(StandinWorld, AScriptEndsOnTheOutsideClockWhenACallReadsThePlayer) {
   server->seedPlayer("player",
-                     {{"scenarist_list", {{{"scenarist_sn", 5}, {"status", 2}, {"status_time", kStart + 3600}}}},
+                     {{"scenarist_list",
+                       {{{"scenarist_sn", 5}, {"status", 2}, {"status_time", kStart + 3600}},
+                        {{"scenarist_sn", 6}, {"status", 2}, {"status_time", kStart + 7200}}}},
                       {"film_list",
                        {{{"film_sn", 9}, {"status", 0}, {"status_time", kStart + 3600}, {"scenarist_sn", 5}},
-                        {{"film_sn", 10}, {"status", 0}, {"status_time", kStart + 7200}}}}});
+                        {{"film_sn", 10}, {"status", 0}, {"status_time", kStart + 7200}, {"scenarist_sn", 6}}}}});
   now = kStart + 3599;
   EXPECT_TRUE(call("Vr_player.get_player_info").cmd().isUndefined());
-  EXPECT_EQ(state()["film_list"][0]["status"], 0);
+  EXPECT_EQ(state()["scenarist_list"][0]["status"], 2);
 
+  // The scenarist is free again; the script waits in status 0 until the player names it.
   now = kStart + 3600;
   Reply r = call("Vr_player.get_player_info");
   EXPECT_EQ(r.body.get("time").toNumber(), kStart + 3600);
-  ASSERT_EQ(r.cmd().get("update_film").size(), 1u);
-  EXPECT_EQ(r.cmd().get("update_film").at(0).get("film_sn").toInt(), 9);
-  EXPECT_EQ(r.cmd().get("update_film").at(0).get("status").toInt(), 1);
+  ASSERT_EQ(r.cmd().get("update_scenarist").size(), 1u);
+  EXPECT_EQ(r.cmd().get("update_scenarist").at(0).get("scenarist_sn").toInt(), 5);
   EXPECT_EQ(r.cmd().get("update_scenarist").at(0).get("status").toInt(), 1);
-  EXPECT_EQ(state()["film_list"][0]["status"], 1);
-  EXPECT_EQ(state()["film_list"][1]["status"], 0);
+  EXPECT_TRUE(r.cmd().get("update_film").isUndefined());
+  EXPECT_EQ(state()["film_list"][0]["status"], 0);
+  EXPECT_EQ(state()["scenarist_list"][1]["status"], 2);
   EXPECT_TRUE(call("Vr_player.get_player_info").cmd().isUndefined());  // settled once
 
   // A refused call keeps what settling changed for the next reply.
@@ -175,8 +178,9 @@ TEST_F(StandinWorld, AScriptEndsOnTheOutsideClockWhenACallReadsThePlayer) {
   now = kStart + 7200;
   EXPECT_EQ(call("Vr_player.create_role", {"另一个人", 1, 1}).errNo(), 4);
   Reply next = call("Vr_player.get_player_init");
-  EXPECT_EQ(next.cmd().get("update_film").at(0).get("film_sn").toInt(), 10);
-  EXPECT_EQ(next.data().get("film_list").at(1).get("status").toInt(), 1);
+  EXPECT_EQ(next.cmd().get("update_scenarist").at(0).get("scenarist_sn").toInt(), 6);
+  EXPECT_EQ(next.data().get("scenarist_list").at(1).get("status").toInt(), 1);
+  EXPECT_EQ(next.data().get("film_list").at(1).get("status").toInt(), 0);
 }
 
 TEST_F(StandinWorld, APushedUpdateJoinsTheNextSuccessfulGameReplyOnly) {

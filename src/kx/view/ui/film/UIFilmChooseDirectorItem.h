@@ -1,0 +1,27 @@
+#pragma once
+// One idle director in the director chooser.
+
+#include <memory>
+
+#include "kx/base/ui/UIBaseControl.h"
+#include "kx/base/ui/UIButton.h"
+#include "kx/base/ui/UIImage.h"
+#include "kx/base/ui/UIText.h"
+#include "kx/proxy/vo/DirectorVO.h"
+
+class UIFilmChooseDirectorItem : public UIBaseControl {
+ public:
+  std::shared_ptr<UIImage> image = std::make_shared<UIImage>();
+  std::shared_ptr<UIText> txtName = std::make_shared<UIText>();
+  Items<UIText> itemsType;
+  std::shared_ptr<UIButton> btnOK = std::make_shared<UIButton>([this](UIButton&) { chooseHandler(); });
+
+  const BindTable& bindTable() const override;
+  void builder() override;
+  // None hides the row.
+  void setData(rt::Any value) override;
+  std::shared_ptr<DirectorVO> director() const { return data().get<DirectorVO>(); }
+
+ private:
+  void chooseHandler();
+};
