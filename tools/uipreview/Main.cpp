@@ -1,7 +1,12 @@
-// Draws a UI package (or one of its library symbols) into a PNG, for reviewing art.
+// Draws a UI package (or one of its library symbols) into a PNG, for reviewing art, or into a
+// JPEG when OUT ends in ".jpg" (the pictures the client loads by that name).
 //   uipreview PACKAGE.ui OUT.png [--symbol NAME] [--scale S] [--frame CHILD=N]...
 // --frame puts the named clip (a direct child of the root) on frame N, to see chosen tabs
 // and ticked boxes; --state shows the named button's over or down picture.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +19,27 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/uipkg/Builder.h"
+
+namespace {
+
+bool writeJpeg(cairo_surface_t* image, const char* path) {
+  if (!image) return false;
+  cairo_surface_flush(image);
+  // The stage is opaque, so its premultiplied pixels are the plain ones.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(image), cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+      32, cairo_image_surface_get_stride(image), SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  const bool ok = IMG_SaveJPG(s, path, 92) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -77,7 +103,8 @@ int main(int argc, char** argv) {
   stage.addChild(art);
   rt::Renderer renderer;
   renderer.render(stage, true);
-  if (!renderer.writePng(argv[2])) {
+  const bool written = endsWith(argv[2], ".jpg") ? writeJpeg(renderer.image(), argv[2]) : renderer.writePng(argv[2]);
+  if (!written) {
     std::fprintf(stderr, "uipreview: cannot write %s\n", argv[2]);
     return 1;
   }
