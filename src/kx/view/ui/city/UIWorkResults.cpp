@@ -6,6 +6,7 @@
 #include "kx/proxy/util/ModelClock.h"
 #include "kx/proxy/util/WorkResultUtil.h"
 #include "kx/util/AppUtil.h"
+#include "kx/view/layer/office/ResultPanel.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Facade.h"
 
@@ -45,5 +46,5 @@ void UIWorkResults::hide() {
   if (!view || !view->parent()) return;
   UserProxy* u = user();
   if (u && markDueRead(u->resultList, ModelClock::serverMs()) && AppUtil::AMF) AppUtil::AMF->open(READ_RESULT);
-  AppUtil::send("ResultPanel.UPDATE_ZERO");
+  AppUtil::send(ResultPanel::UPDATE_ZERO);
 }

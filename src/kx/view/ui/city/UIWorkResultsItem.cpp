@@ -6,6 +6,7 @@
 #include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
 #include "kx/util/Lang.h"
+#include "kx/view/ui/city/UIWorkResults.h"
 #include "runtime/kit/Format.h"
 
 namespace {
@@ -108,5 +109,5 @@ void UIWorkResultsItem::jump() {
   if (!result) return;
   const std::string target = jumpTarget(result->result_type);
   if (!target.empty()) AppUtil::send(Notis::UI_SHOW, {}, target);
-  AppUtil::send(Notis::UI_HIDE, rt::Value("UIWorkResults"));
+  AppUtil::send(Notis::UI_HIDE, rt::Value(UIWorkResults::NAME));
 }
