@@ -38,9 +38,9 @@ TEST_F(ResultBadge, CountsTheDueUnreadResultsWithoutLimit) {
     bool visible;
   } cases[] = {
       {{}, "0", false},
-      {{{kNow, 0}}, "1", true},           // due this second
-      {{{kNow + 1, 0}}, "0", false},      // ahead of the server clock
-      {{{kNow - 9, 1}}, "0", false},      // read
+      {{{kNow, 0}}, "1", true},                 // due this second
+      {{{kNow + 1, 0}}, "0", false},            // ahead of the server clock
+      {{{kNow - 9, 1}}, "0", false},            // read
       {{{kNow - 9, 7}, {kNow, 0}}, "2", true},  // any status but read counts
   };
   for (const Case& c : cases) {
