@@ -1,5 +1,5 @@
 // Draws a UI package (or one of its library symbols) into a PNG, for reviewing art, or into a
-// JPEG when OUT ends in ".jpg" (the pictures the client loads by that name).
+// JPEG when OUT ends in ".jpg" (the backgrounds the client loads by path).
 //   uipreview PACKAGE.ui OUT.png [--symbol NAME] [--scale S] [--frame CHILD=N]...
 // --frame puts the named clip (a direct child of the root) on frame N, to see chosen tabs
 // and ticked boxes; --state shows the named button's over or down picture.
@@ -22,21 +22,18 @@
 
 namespace {
 
-bool writeJpeg(cairo_surface_t* image, const char* path) {
+bool writeJpeg(const rt::Renderer& renderer, const std::string& path) {
+  cairo_surface_t* image = renderer.image();
   if (!image) return false;
   cairo_surface_flush(image);
-  // The stage is opaque, so its premultiplied pixels are the plain ones.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+  // The stage is opaque, so cairo's premultiplied pixels are the plain colours.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       cairo_image_surface_get_data(image), cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
       32, cairo_image_surface_get_stride(image), SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  const bool ok = IMG_SaveJPG(s, path, 92) == 0;
-  SDL_FreeSurface(s);
+  if (!surface) return false;
+  const bool ok = IMG_SaveJPG(surface, path.c_str(), 90) == 0;
+  SDL_FreeSurface(surface);
   return ok;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
@@ -103,8 +100,9 @@ int main(int argc, char** argv) {
   stage.addChild(art);
   rt::Renderer renderer;
   renderer.render(stage, true);
-  const bool written = endsWith(argv[2], ".jpg") ? writeJpeg(renderer.image(), argv[2]) : renderer.writePng(argv[2]);
-  if (!written) {
+  const std::string out = argv[2];
+  const bool jpeg = out.size() > 4 && out.compare(out.size() - 4, 4, ".jpg") == 0;
+  if (!(jpeg ? writeJpeg(renderer, out) : renderer.writePng(out))) {
     std::fprintf(stderr, "uipreview: cannot write %s\n", argv[2]);
     return 1;
   }
