@@ -4,6 +4,7 @@
 #include "runtime/amf/Remoting.h"
 #include "standin/FilmCalls.h"
 #include "standin/PlayerCalls.h"
+#include "standin/ResultCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -88,8 +89,10 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
       reply.body = fault;
       logged.outcome = "fault: no such method";
     } else {
+      ResultWatch ends(world, session);
       try {
         rt::Value data = it->second(call);
+        ends.settle(call.cmd);
         rt::Value cmd;
         mergeUpdate(cmd, call.settledCmd);
         mergeUpdate(cmd, call.cmd);
@@ -99,6 +102,7 @@ GatewayAnswer runGateway(World& world, const HandlerTable& handlers, Envelope ki
       } catch (const CallError& e) {
         reply.body = envelope(kind, world, e.errNo, e.errMsg, rt::Value::null(), {});
         // A refusal carries no update block: what settling changed goes with the next reply.
+        ends.settle(call.settledCmd);
         world.pushUpdate(call.settledCmd);
         logged.outcome = "errno " + std::to_string(e.errNo) + ": " + e.errMsg;
       }
@@ -156,6 +160,7 @@ HandlerTable gameHandlers() {
   t["Vr_player.get_player_info"] = [](Call& c) { return c.player().record; };
   addPlayerCalls(t);
   addFilmCalls(t);
+  addResultCalls(t);
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "standin/Settle.h"
 
 #include "standin/FilmCalls.h"
+#include "standin/ResultCalls.h"
 #include "standin/Updates.h"
 
 namespace standin {
@@ -17,6 +18,7 @@ const std::vector<SettleRule>& settleRules() {
   static const std::vector<SettleRule> rules = {
       settleScripts,
       settleFilms,
+      settleResults,
   };
   return rules;
 }

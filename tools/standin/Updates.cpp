@@ -25,9 +25,11 @@ void mergeUpdate(rt::Value& into, const rt::Value& block) {
     if (old.isUndefined()) {
       into.set(key, isRecordList(key) ? asList(v) : v);
     } else if (isRecordList(key)) {
+      // Named, so the lists outlive the loops over them.
+      const rt::Value before = asList(old), added = asList(v);
       rt::Value joined = rt::Value::array();
-      for (const rt::Value& x : asList(old).asArray()->dense) joined.push(x);
-      for (const rt::Value& x : asList(v).asArray()->dense) joined.push(x);
+      for (const rt::Value& x : before.asArray()->dense) joined.push(x);
+      for (const rt::Value& x : added.asArray()->dense) joined.push(x);
       into.set(key, joined);
     } else if (old.isMap() && v.isMap()) {
       rt::Value merged = rt::Value::object();

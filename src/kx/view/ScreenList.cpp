@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/UIWorkResults.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
 #include "kx/view/ui/film/UIFilmChoosePeople.h"
@@ -38,4 +39,6 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseActor, "UIFilChooseActor">();
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
+  // city/
+  ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
 }

@@ -53,6 +53,15 @@ std::string formatDate(double ms) {
   return buf;
 }
 
+std::string formatDateTime(double ms) {
+  std::tm tm{};
+  if (!localTime(ms, tm)) return "";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d  %02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                tm.tm_min);
+  return buf;
+}
+
 double nextLocalDay(double ms, int hour, int minute, int second) {
   std::tm tm{};
   if (!localTime(ms, tm)) return ms;

@@ -14,6 +14,8 @@ std::string formatDuration(std::int64_t seconds);
 // "YYYY-MM-DD" of a time in milliseconds since the epoch, in local time; "" for a time that is
 // no date (not finite, or beyond 8.64e15 ms either side of the epoch).
 std::string formatDate(double ms);
+// "YYYY-MM-DD  HH:MM" (two blanks) of the same time, or "" as above.
+std::string formatDateTime(double ms);
 // The next local calendar day after `ms` at the given time of day, in epoch milliseconds.
 // With no time of day this is the first local midnight after `ms`. A time that is no date has
 // no next day: it comes back unchanged.

@@ -81,6 +81,15 @@ TEST_F(LocalZone, DatesAndMidnightsFollowTheLocalCalendar) {
   EXPECT_EQ(rt::formatDate(0), "1970-01-01");
 }
 
+TEST_F(LocalZone, DateTimeHasTwoDigitFieldsAndTwoBlanks) {
+  use("HKT-8");
+  EXPECT_EQ(rt::formatDateTime(1798734600000), "2027-01-01  00:30");
+  EXPECT_EQ(rt::formatDateTime(1798734600000 + 59999), "2027-01-01  00:30");  // seconds are cut
+  use("UTC0");
+  EXPECT_EQ(rt::formatDateTime(1798734600000), "2026-12-31  16:30");
+  EXPECT_EQ(rt::formatDateTime(std::nan("")), "");
+}
+
 TEST_F(LocalZone, ATimeBeyondTheCalendarIsNoDate) {
   use("UTC0");
   const double inf = std::numeric_limits<double>::infinity();
