@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/film/UIFilmMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -13,4 +14,6 @@ void registerScreens() {
   ScreenCatalog::add<UIAnimation, "cg_animation">();
   ScreenCatalog::add<UICreateRole, "create_role">();
   ScreenCatalog::add<UICreateCompany, "create_company">();
+  // film/
+  ScreenCatalog::add<UIFilmMain, "UIFilmMain">();
 }
