@@ -2,6 +2,10 @@
 
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/view/ui/film/UIFilmMain.h"
+#include "kx/view/ui/goods/UIGoodsList.h"
+#include "kx/view/ui/goods/UIGoodsMain.h"
+#include "kx/view/ui/goods/UIGoodsProduce.h"
+#include "kx/view/ui/goods/UISalesResults.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -16,4 +20,9 @@ void registerScreens() {
   ScreenCatalog::add<UICreateCompany, "create_company">();
   // film/
   ScreenCatalog::add<UIFilmMain, "UIFilmMain">();
+  // goods/
+  ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
+  ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
+  ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
+  ScreenCatalog::add<UISalesResults, "UISalesResults">();
 }
