@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GoodsFixture.h"
-#include "kx/view/layer/office/TopMediator.h"
 #include "kx/view/ui/goods/UIGoodsList.h"
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "runtime/io/LocalStorage.h"
@@ -10,6 +9,8 @@
 namespace {
 
 using namespace kxtest;
+
+constexpr const char* kShowData = "TopMediatoe.SHOWDATA_MENU";  // the top bar's left panel
 
 class GoodsMain : public GoodsTest {
  protected:
@@ -21,7 +22,7 @@ class GoodsMain : public GoodsTest {
   std::string lastStatus() const {
     std::string out;
     for (const auto& h : recorder->heard)
-      if (h.name == TopMediator::SHOWDATA_MENU) out = h.body.value().at(0).toString();
+      if (h.name == kShowData) out = h.body.value().at(0).toString();
     return out;
   }
   TempDir dir;
