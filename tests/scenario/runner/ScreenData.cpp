@@ -40,8 +40,8 @@ Builder record(VOList<T> UserProxy::*list) {
 
 // The ended showings and sales as the sales results' openers gather them, N seconds after the
 // server clock.
-rt::Any endedSales(DBUtil*, const UserProxy* model, std::int32_t seconds, const std::string& spec) {
-  if (!model) throw DataError(spec + ": no player model");
+rt::Any endedSales(DBUtil*, const UserProxy* model, std::int32_t seconds, const std::string& asked) {
+  if (!model) throw DataError(asked + ": no player model");
   return rt::Any::of(SalesUtil::ended(*model, AppUtil::severTime.seconds() + seconds));
 }
 
