@@ -29,8 +29,9 @@ struct PageApi : API {
 
 class TopBarTest : public kxtest::ScreenTest {
  protected:
-  TopBarTest() : ScreenTest({.interests = {Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::GAME_HOME_OFFICE_LAYER,
-                                           Notis::GAME_HOME_PRESIDENT_LAYER}}) {}
+  TopBarTest()
+      : ScreenTest({.interests = {Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::GAME_HOME_OFFICE_LAYER,
+                                  Notis::GAME_HOME_PRESIDENT_LAYER}}) {}
 
   void SetUp() override {
     AppUtil::storage = std::make_shared<rt::LocalStorage>(dir / "storage.json");
@@ -170,7 +171,8 @@ TEST_F(TopBarTest, LayerButtonsSwapAndHideTheActorStrip) {
   EXPECT_TRUE(top->btnRight->visible());
   EXPECT_FALSE(top->btnLeft->visible());
   EXPECT_TRUE(top->actorIconPanel->visible());
-  EXPECT_EQ(recorder->names(), (std::vector<std::string>{Notis::GAME_HOME_PRESIDENT_LAYER, Notis::GAME_HOME_OFFICE_LAYER}));
+  EXPECT_EQ(recorder->names(),
+            (std::vector<std::string>{Notis::GAME_HOME_PRESIDENT_LAYER, Notis::GAME_HOME_OFFICE_LAYER}));
 }
 
 TEST_F(TopBarTest, BuyButtonsFollowTheVipTableNotTheBoughtCounts) {
