@@ -3,6 +3,7 @@
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
 #include "standin/FilmCalls.h"
+#include "standin/GoodsCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/StateFile.h"
@@ -161,6 +162,7 @@ HandlerTable gameHandlers() {
   addPlayerCalls(t);
   addFilmCalls(t);
   addResultCalls(t);
+  addGoodsCalls(t);
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "standin/Settle.h"
 
 #include "standin/FilmCalls.h"
+#include "standin/GoodsCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/Updates.h"
 
@@ -16,9 +17,8 @@ constexpr int kStaffWorking = 2;
 
 const std::vector<SettleRule>& settleRules() {
   static const std::vector<SettleRule> rules = {
-      settleScripts,
-      settleFilms,
-      settleResults,
+      settleScripts, settleFilms, settleResults,
+      settleBurns,  // after every rule that reads ended burns: it drops them
   };
   return rules;
 }

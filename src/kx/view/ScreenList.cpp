@@ -14,6 +14,10 @@
 #include "kx/view/ui/film/UIFilmScriptTheme.h"
 #include "kx/view/ui/film/UIFilmScriptType.h"
 #include "kx/view/ui/film/UIFilmTakenResults.h"
+#include "kx/view/ui/goods/UIGoodsList.h"
+#include "kx/view/ui/goods/UIGoodsMain.h"
+#include "kx/view/ui/goods/UIGoodsProduce.h"
+#include "kx/view/ui/goods/UISalesResults.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -41,4 +45,9 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
+  // goods/
+  ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
+  ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
+  ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
+  ScreenCatalog::add<UISalesResults, "UISalesResults">();
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "kx/proxy/UserProxy.h"
+#include "kx/proxy/util/SalesUtil.h"
+#include "kx/util/AppUtil.h"
 #include "kx/util/DBUtil.h"
 
 namespace scenario {
@@ -36,9 +38,17 @@ Builder record(VOList<T> UserProxy::*list) {
   };
 }
 
+// The ended showings and sales as the sales results' openers gather them, N seconds after the
+// server clock.
+rt::Any endedSales(DBUtil*, const UserProxy* model, std::int32_t seconds, const std::string& asked) {
+  if (!model) throw DataError(asked + ": no player model");
+  return rt::Any::of(SalesUtil::ended(*model, AppUtil::severTime.seconds() + seconds));
+}
+
 const std::map<std::string, Builder, std::less<>>& builders() {
   static const std::map<std::string, Builder, std::less<>> table = {
       {"actor", row(&DBUtil::actor)},
+      {"ended", endedSales},
       {"city", row(&DBUtil::city)},
       {"config", row(&DBUtil::config)},
       {"constellation", row(&DBUtil::constellation)},

@@ -1,7 +1,9 @@
 #pragma once
 // The data a scenario gives a screen it shows. `TABLE:ID` is that row of a static table as its
 // record (`street:201`), `LIST:N` the player model's record at position N of that list, counted
-// from 1 (`filmList:2`: the model's own record, so the screen sees later merges into it);
+// from 1 (`filmList:2`: the model's own record, so the screen sees later merges into it),
+// `ended:N` the model's ended showings and shelf sales N seconds after the server clock, as
+// the sales results' openers gather them;
 // anything else is the word itself as a value.
 
 #include <stdexcept>
