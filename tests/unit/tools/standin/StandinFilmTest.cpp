@@ -215,7 +215,8 @@ TEST_F(StandinFilm, DeletingIsRefusedWhileTheFilmIsInUse) {
   };
   const Json film = {{{"film_sn", 1}, {"status", 3}}};
   const Case cases[] = {
-      {{{"film_list", film}, {"film_produce", {{{"film_sn", 1}}}}}, "PHP:刻录、售卖中，不能删除！"},
+      {{{"film_list", film}, {"film_produce", {{{"film_sn", 1}, {"produce_sn", 9}, {"event_time", kStart + 600}}}}},
+       "PHP:刻录、售卖中，不能删除！"},
       {{{"film_list", film}, {"film_sell", {{{"film_sn", 1}}}}}, "PHP:刻录、售卖中，不能删除！"},
       {{{"film_list", film}, {"film_broadcast", {{{"film_sn", 1}}}}}, "PHP:刻录、售卖中，不能删除！"},
       {{{"film_list", {{{"film_sn", 1}, {"status", 2}}}}}, "PHP:进行中的影片不能删除"},

@@ -96,10 +96,13 @@ TEST_F(StandinGoods, ABurnChargesStartsARunAndNeverCarriesTheStock) {
   EXPECT_EQ(hd.data().get("event_time").toNumber(), kStart + 3600);
   EXPECT_EQ(hd.cmd().get("update_player").get("money").toInt(), 10000 - 800 - 600);
 
-  // The runs end on the clock: they leave the list, the stock grows, and no reply says so.
+  // The runs end on the clock: they leave the list, the stock grows, and no reply says so
+  // (the reply carries the two runs' results only).
   now = kStart + 3600;
   Reply later = call("Vr_player.get_player_info");
-  EXPECT_TRUE(later.cmd().isUndefined());
+  EXPECT_FALSE(later.cmd().has("update_film"));
+  EXPECT_FALSE(later.cmd().has("update_film_produce"));
+  EXPECT_TRUE(later.cmd().has("update_result"));
   Json s = state();
   EXPECT_TRUE(s["film_produce"].empty());
   EXPECT_EQ(s["film_list"][0]["ordinary_quantity"], 800);
