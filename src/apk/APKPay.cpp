@@ -12,3 +12,7 @@ void APKPay::checkUpdate() { KXApkVersion::checkUP(Edition::SERVER_LIST, openUrl
 void APKPay::goUserReviews() {
   if (openUrl_) openUrl_(homePage());
 }
+
+void APKPay::openPage(const std::string& url) {
+  if (openUrl_) openUrl_(url);
+}

@@ -19,6 +19,7 @@ class APKPay : public API {
   std::string homePage() const override;
   void checkUpdate() override;
   void goUserReviews() override;
+  void openPage(const std::string& url) override;
 
  private:
   OpenUrl openUrl_;

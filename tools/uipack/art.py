@@ -374,3 +374,286 @@ ART = {
     "row_over": row_over,
     "loading_cover": loading_cover,
 }
+
+
+# ---------------------------------------------------------------- office: the top bar
+# The company's figure plates, the ten function icons of the icon bar, the countdown rows with
+# their diamond speed-up, the actor heads, the drag marks, the layer arrows and the results badge.
+
+import math  # noqa: E402
+
+def _o_circle(cx, cy, r, fill=None, stroke=None, width=1):
+    c = {"circle": [cx, cy, r]}
+    if fill:
+        c["fill"] = fill
+    if stroke:
+        c["stroke"] = {"color": stroke, "width": width}
+    return c
+
+
+def _o_poly(*pts, fill=None, stroke=None, width=1):
+    c = {"poly": list(pts)}
+    if fill:
+        c["fill"] = fill
+    if stroke:
+        c["stroke"] = {"color": stroke, "width": width}
+    return c
+
+
+def _o_line(*pts, color, width=2):
+    return {"line": list(pts), "stroke": {"color": color, "width": width}}
+
+
+def _o_ellipse(x, y, w, h, fill=None, stroke=None, width=1):
+    c = {"ellipse": [x, y, w, h]}
+    if fill:
+        c["fill"] = fill
+    if stroke:
+        c["stroke"] = {"color": stroke, "width": width}
+    return c
+
+
+def _o_radial(cx, cy, r, *stops):
+    return {"radial": [cx, cy, r], "stops": [list(s) for s in stops]}
+
+
+def _o_coin(cx, cy, r=15):
+    return [_o_circle(cx, cy + 1.5, r, "#00000066"), _o_circle(cx, cy, r, _o_radial(cx - 4, cy - 5, r * 1.4,
+                                                                            (0, "#fff6c8"), (0.5, GOLD),
+                                                                            (1, GOLD_DARK))),
+            _o_circle(cx, cy, r - 4, None, stroke="#8a5a12", width=1.5),
+            rect(cx - 2, cy - 7, 4, 14, "#8a5a12", r=1), rect(cx - 6, cy - 4, 12, 2.5, "#8a5a12"),
+            rect(cx - 6, cy + 1.5, 12, 2.5, "#8a5a12")]
+
+
+def _o_diamond(cx, cy, r=15):
+    return [_o_poly(cx, cy - r, cx + r, cy - r * 0.25, cx, cy + r, cx - r, cy - r * 0.25, fill="#00000055"),
+            _o_poly(cx - r, cy - r * 0.3, cx - r * 0.5, cy - r, cx + r * 0.5, cy - r, cx + r, cy - r * 0.3,
+                 cx, cy + r, fill={"linear": [cx - r, cy - r, cx + r, cy + r],
+                                   "stops": [[0, "#d6fbff"], [0.5, NEON_CYAN], [1, "#1a7fa8"]]}),
+            _o_poly(cx - r, cy - r * 0.3, cx + r, cy - r * 0.3, cx, cy + r, fill="#1a9fcf88"),
+            _o_line(cx - r * 0.5, cy - r, cx - r * 0.2, cy - r * 0.3, cx, cy + r, color="#ffffffaa", width=1)]
+
+
+def _o_star(cx, cy, r, fill):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts += [cx + rr * math.cos(a), cy + rr * math.sin(a)]
+    return _o_poly(*pts, fill=fill)
+
+
+def _o_trophy(cx, cy, r=15):
+    return [_o_circle(cx, cy, r, _o_radial(cx - 3, cy - 4, r * 1.4, (0, "#ffb0d8"), (0.6, NEON_PINK), (1, "#7a1550"))),
+            _o_star(cx, cy, r * 0.72, GOLD_LIGHT)]
+
+
+def _o_icon_art(n, s=64):
+    """The picture of function n (1 talent market ... 10 quests) in an s x s box."""
+    c = s / 2
+    skin, suit = "#f2c9a0", "#2a2f4a"
+    if n == 1:  # talent market: two people and a badge
+        return [_o_circle(c - 10, 22, 9, skin), rect(c - 22, 32, 24, 24, "#3d5a8a", r=8),
+                _o_circle(c + 10, 20, 10, skin), rect(c - 3, 31, 26, 26, RED, r=8),
+                _o_star(c + 10, 43, 6, GOLD_LIGHT)]
+    if n == 2:  # talent search: a magnifier over a face
+        return [_o_circle(c - 4, 26, 16, "#d6fbff55", stroke=GOLD_LIGHT, width=4),
+                _o_circle(c - 4, 24, 6, skin), rect(c - 11, 31, 14, 8, suit, r=4),
+                _o_line(c + 8, 38, c + 22, 54, color=GOLD, width=7), _o_line(c + 8, 38, c + 22, 54, color=WOOD, width=3)]
+    if n == 3:  # script writing: paper and a pen
+        return [rect(12, 8, 32, 44, CREAM, r=3), *[rect(17, 16 + 7 * i, 22, 2.5, "#9a8a70") for i in range(5)],
+                rect(12, 8, 32, 7, RED, r=3),
+                _o_poly(48, 14, 54, 20, 34, 46, 27, 49, 29, 40, fill=GOLD), _o_poly(27, 49, 29, 40, 34, 46, fill=INK)]
+    if n == 4:  # shooting: a film camera
+        return [_o_circle(20, 16, 10, FILM, stroke=GOLD, width=2.5), _o_circle(38, 16, 10, FILM, stroke=GOLD, width=2.5),
+                _o_circle(20, 16, 3, GOLD), _o_circle(38, 16, 3, GOLD),
+                rect(10, 26, 36, 22, "#3a3a44", r=4, stroke=GOLD_DARK, width=1.5),
+                _o_poly(46, 31, 58, 25, 58, 49, 46, 43, fill="#55555f"), _o_circle(20, 37, 5, NEON_CYAN),
+                rect(24, 48, 6, 10, "#3a3a44")]
+    if n == 5:  # goods: a CD
+        return [_o_circle(c, c, 24, _o_radial(c - 8, c - 8, 34, (0, "#ffffff"), (0.35, "#c7d8ff"), (0.6, "#ffc7f0"),
+                                        (1, "#8aa0c8"))),
+                _o_circle(c, c, 24, None, stroke="#ffffff99", width=1.5), _o_circle(c, c, 8, "#dfe6f0"),
+                _o_circle(c, c, 4, WOOD_DARK)]
+    if n == 6:  # city: skyline by the harbour
+        return [rect(6, 18, 12, 34, "#4a5a7a"), rect(19, 8, 12, 44, "#5d6f94"), rect(32, 22, 10, 30, "#4a5a7a"),
+                rect(43, 14, 14, 38, "#6a7ca0"),
+                *[rect(21 + 5 * (i % 2), 12 + 8 * (i // 2), 3, 4, GOLD_LIGHT) for i in range(8)],
+                rect(2, 50, 60, 8, "#2a7fa8", r=2), _o_poly(22, 4, 25, 0, 28, 4, fill=NEON_PINK)]
+    if n == 7:  # part-time work: a clapperboard
+        return [rect(10, 24, 44, 30, FILM, r=3), rect(10, 24, 44, 8, CREAM),
+                *[_o_poly(14 + 10 * i, 24, 20 + 10 * i, 24, 16 + 10 * i, 32, 10 + 10 * i, 32, fill=FILM)
+                  for i in range(4)],
+                _o_poly(10, 20, 52, 8, 54, 15, 12, 27, fill=CREAM),
+                *[_o_poly(16 + 10 * i, 18.5 - 2.8 * i, 22 + 10 * i, 17 - 2.8 * i, 20 + 10 * i, 24 - 2.8 * i,
+                       14 + 10 * i, 25.5 - 2.8 * i, fill=FILM) for i in range(4)],
+                rect(16, 38, 30, 3, GOLD), rect(16, 45, 20, 3, GOLD)]
+    if n == 8:  # bag: a leather bag
+        return [rect(18, 8, 28, 14, None, r=7, stroke="#6b3320", width=5),
+                rect(8, 18, 48, 38, vgrad(18, 38, "#b5652e", "#7a3a18"), r=8),
+                rect(8, 28, 48, 4, "#5a2a10"), rect(27, 25, 10, 10, GOLD, r=2)]
+    if n == 9:  # news: a folded newspaper
+        return [_o_poly(8, 12, 50, 8, 56, 50, 14, 56, fill="#f4ecd8"), rect(15, 15, 30, 7, INK),
+                *[_o_line(16, 28 + 6 * i, 48 + i, 26 + 6 * i, color="#8a8070", width=2) for i in range(4)],
+                rect(16, 26, 12, 12, "#b0a890")]
+    # 10 quests: a scroll with a seal
+    return [rect(14, 10, 36, 44, "#f4e2b8"), rect(10, 6, 44, 8, "#c9a56a", r=4), rect(10, 50, 44, 8, "#c9a56a", r=4),
+            *[rect(19, 20 + 6 * i, 26, 2.5, "#8a6a3a") for i in range(4)], _o_circle(42, 46, 8, RED),
+            _o_star(42, 46, 4.5, GOLD_LIGHT)]
+
+
+def _o_speed_arrows(x, cy):
+    return [_o_poly(x, cy - 8, x + 9, cy, x, cy + 8, fill=RED_DEEP), _o_poly(x + 9, cy - 8, x + 18, cy, x + 9, cy + 8,
+                                                                       fill=RED)]
+
+
+def figure_plate(w=196, icon="coin", **_):
+    """A figure plate: a dark lozenge with a gold rim, a coin, diamond or trophy at its left end
+    and the figure's text field (bind it with UIText)."""
+    h = 40
+    sym = {"coin": _o_coin, "diamond": _o_diamond, "trophy": _o_trophy}[icon]
+    return {"type": "sprite", "children": [
+        shape(rect(0, 2, w, h, "#00000066", r=h / 2), rect(0, 0, w, h, gold(h), r=h / 2),
+              rect(2, 2, w - 4, h - 4, vgrad(2, h - 4, "#2a1410", FILM), r=h / 2 - 2),
+              rect(24, 5, w - 48, 6, "#ffffff14", r=3), *sym(20, h / 2), mouse=False),
+        text("", 40, 7, w - 54, 28, size=21, color=GOLD_LIGHT, bold=True, align="right")]}
+
+
+def function_icons(w=96, h=92, **_):
+    """An icon button of the icon bar: a clip of ten frames, frame n the icon of function n
+    (1 talent market, 2 search, 3 script, 4 shooting, 5 goods, 6 city, 7 part-time work, 8 bag,
+    9 news, 10 quests) on a lacquered tile."""
+    def frame(n):
+        tile = shape(rect(4, 6, w - 8, h - 8, "#00000066", r=16), rect(4, 2, w - 8, h - 8, gold(h - 8, 2), r=16),
+                     rect(7, 5, w - 14, h - 14, vgrad(5, h - 14, WOOD_LIGHT, WOOD, WOOD_DARK), r=14),
+                     rect(11, 8, w - 22, 18, "#ffffff18", r=9))
+        return {"children": [tile, shape(*_o_icon_art(n), x=(w - 64) / 2, y=(h - 70) / 2)]}
+    return {"type": "clip", "frames": [frame(n) for n in range(1, 11)]}
+
+
+def speed_button(w=78, h=40, **_):
+    """btnOK of a countdown row: a gold button with a diamond and fast-forward arrows."""
+    b = button(w=w, h=h, style="gold", size=16)
+    for key in ("up", "over", "down"):
+        dy = 2 if key == "down" else 0
+        face = b[key]["children"]
+        face.insert(len(face) - 1, shape(*_o_diamond(22, h / 2 + dy - 1, 11), *_o_speed_arrows(36, h / 2 + dy - 1)))
+    return b
+
+
+def timer_row(w=296, h=58, **_):
+    """A countdown row: a plate with the process's texts and its speed-up button."""
+    return {"type": "sprite", "children": [
+        shape(rect(0, 2, w, h - 4, "#00000066", r=10),
+              rect(0, 0, w, h - 4, vgrad(0, h - 4, "#4a1d12ee", "#1c0b07ee"), r=10, stroke=GOLD_DARK, width=1.5),
+              rect(4, 3, w - 8, 3, "#ffffff18", r=2), rect(8, 27, w - 100, 1, "#e0a93a55"), mouse=False),
+        text("txtName", 10, 4, w - 150, 22, size=15, color=GOLD_LIGHT, bold=True, align="left"),
+        text("txtContent1", w - 150, 5, 60, 22, size=13, color="#d9b98a", align="right"),
+        text("txtContent2", 10, 30, 4, 20, size=13),
+        text("txtContent3", 10, 30, 70, 20, size=13, color="#d9b98a", align="left"),
+        text("txtContent4", 80, 30, w - 166, 20, size=13, color=CREAM, align="left"),
+        dict(speed_button(), name="btnOK", x=w - 84, y=7)]}
+
+
+def head_slot(size=64, **_):
+    """An actor head of the strip: a gold frame with a silhouette under the picture slot "image"."""
+    s = size
+    face = [rect(0, 2, s, s, "#00000066", r=12), rect(0, 0, s, s, gold(s), r=12),
+            rect(3, 3, s - 6, s - 6, vgrad(3, s - 6, "#5a6f94", "#1e2438"), r=10),
+            _o_circle(s / 2, s * 0.4, s * 0.17, "#c9d2e4aa"), rect(s / 2 - s * 0.28, s * 0.62, s * 0.56, s * 0.32,
+                                                                 "#c9d2e4aa", r=s * 0.15)]
+    return {"type": "sprite", "children": [
+        shape(*face, mouse=False),
+        {"type": "sprite", "name": "image", "x": 4, "y": 4, "children": [shape(rect(0, 0, s - 8, s - 8, "#00000000"))]}]}
+
+
+def drag_mark(w=64, direction="up", **_):
+    """btnUp / btnDown of a strip that pages by dragging: a plain glowing arrow, no label."""
+    h = 18
+    pts = [w / 2, 2, w / 2 + 14, h - 2, w / 2 - 14, h - 2] if direction == "up" else \
+        [w / 2, h - 2, w / 2 + 14, 2, w / 2 - 14, 2]
+    return {"type": "sprite", "mouse": False, "children": [
+        shape(rect(0, 0, w, h, "#00000000"), _o_poly(*pts, fill=GOLD_LIGHT), filters=[glow(NEON_CYAN, 6, 1.5)])]}
+
+
+def layer_arrow(direction="left", w=52, h=96, **_):
+    """btnLeft / btnRight: a tall wooden tab with a gold arrow."""
+    b = button(w=w, h=h, style="wood", size=14)
+    for key in ("up", "over", "down"):
+        dy = 2 if key == "down" else 0
+        pts = [34, 26 + dy, 16, 48 + dy, 34, 70 + dy] if direction == "left" else [18, 26 + dy, 36, 48 + dy, 18, 70 + dy]
+        face = b[key]["children"]
+        face.insert(len(face) - 1, shape(_o_poly(*pts, fill=GOLD_LIGHT if key != "over" else NEON_CYAN)))
+    return b
+
+
+def result_badge(**_):
+    """mcResult: the inbox button with a red count bubble (txtResult)."""
+    return {"type": "sprite", "children": [
+        dict(button(w=96, h=34, style="red", label="战报", size=16), name="btnResult"),
+        shape(_o_circle(90, 4, 13, RED_BRIGHT, stroke=GOLD_LIGHT, width=2), filters=[glow(NEON_PINK, 6, 1.5)],
+              mouse=False),
+        text("txtResult", 74, -7, 32, 22, size=14, color=CREAM, bold=True, mouse=False)]}
+
+
+def tip_box(w=410, h=34, **_):
+    """A figure's explanation: a dark box with a gold rim and a pointer, holding its text field."""
+    return {"type": "sprite", "mouse": False, "children": [
+        shape(rect(0, 0, w, h, "#120807e6", r=10, stroke=GOLD, width=1.5), _o_poly(40, 0, 50, -8, 60, 0, fill=GOLD)),
+        text("", 8, (h - 24) / 2, w - 16, 24, size=16, color=GOLD_LIGHT)]}
+
+
+def top_band(w=1024, h=92, **_):
+    """The top bar's band: dark red lacquer under a film strip, a gold and neon edge."""
+    return shape(rect(0, 0, w, h, vgrad(0, h, "#5a2615f2", "#2a0f08f2")), rect(0, h - 4, w, 4, GOLD),
+                 rect(0, h, w, 2, NEON_PINK + "99"), *film_band(0, 0, w, 8), mouse=False)
+
+
+def head_frame(size=92, **_):
+    """The company head picture's frame, with the level seal at its lower right."""
+    s = size
+    return shape(rect(2, 2, s, s, "#00000066", r=14), rect(0, 0, s, s, gold(s), r=14),
+                 rect(5, 5, s - 10, s - 10, vgrad(5, s - 10, "#3d2a5a", "#120807"), r=10),
+                 _o_circle(s - 4, s - 6, 16, _o_radial(s - 8, s - 10, 20, (0, RED_BRIGHT), (1, RED_DEEP)),
+                           stroke=GOLD_LIGHT, width=2), mouse=False)
+
+
+def quota_board(w=196, h=176, **_):
+    """The left panel's board: a film-edged plate for the quota lines."""
+    return shape(rect(2, 2, w, h, "#00000066", r=12), rect(0, 0, w, h, gold(h), r=12),
+                 rect(3, 3, w - 6, h - 6, vgrad(3, h - 6, "#2a1410f0", "#120807f0"), r=10),
+                 *sprockets(6, 4, w - 12, 8, 14, (7, 4)), mouse=False)
+
+
+def icon_bar_band(w=1024, h=104, **_):
+    """The icon bar's band along the bottom of the stage."""
+    return shape(rect(0, 0, w, h, vgrad(0, h, "#3a170ecc", "#1c0b07f0")), rect(0, 0, w, 3, GOLD),
+                 rect(0, 3, w, 2, NEON_PINK + "aa"), mouse=False)
+
+
+def strip_back(w=76, h=400, title="", **_):
+    """The backing of a list panel of the top bar (the countdown rows, the actor heads)."""
+    kids = [shape(rect(0, 0, w, h, "#1c0b07aa", r=14, stroke=GOLD_DARK, width=1.5), mouse=False)]
+    if title:
+        kids[0]["draw"].append(rect(0, 0, w, 26, vgrad(0, 26, RED_BRIGHT, RED_DEEP), r=12))
+        kids.append(text("", 0, 2, w, 22, size=15, color=GOLD_LIGHT, bold=True, value=title, mouse=False))
+    return {"type": "sprite", "children": kids}
+
+
+ART.update({
+    "figure_plate": figure_plate,
+    "function_icons": function_icons,
+    "speed_button": speed_button,
+    "timer_row": timer_row,
+    "head_slot": head_slot,
+    "drag_mark": drag_mark,
+    "layer_arrow": layer_arrow,
+    "result_badge": result_badge,
+    "tip_box": tip_box,
+    "top_band": top_band,
+    "head_frame": head_frame,
+    "quota_board": quota_board,
+    "icon_bar_band": icon_bar_band,
+    "strip_back": strip_back,
+})

@@ -14,4 +14,6 @@ class API {
   virtual std::string homePage() const = 0;
   virtual void checkUpdate() = 0;
   virtual void goUserReviews() = 0;
+  // Opens a web page in the device's browser; an edition without one ignores it.
+  virtual void openPage(const std::string& /*url*/) {}
 };

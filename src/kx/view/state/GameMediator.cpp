@@ -2,6 +2,7 @@
 
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
+#include "kx/view/layer/office/TopMediator.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/mvc/Facade.h"
 
@@ -13,6 +14,8 @@ std::vector<std::string> GameMediator::listNotificationInterests() const {
 
 void GameMediator::onRegister() {
   userProxy = facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME);
+  top = std::make_shared<TopMediator>(view());
+  facade()->registerMediator(top);
   sendNotification(Notis::INIT_GUIDELINES);
 }
 
