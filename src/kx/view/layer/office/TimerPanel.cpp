@@ -12,6 +12,7 @@
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
 #include "kx/view/layer/office/TimerPanelProcess.h"
+#include "kx/view/layer/office/TopMediator.h"
 #include "runtime/mvc/Facade.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* GOODS_UPDATE_DATA = "UIGoodsList.UPDATE_DATA";
 constexpr const char* WORK_FLUSHWORKDATA = "UIStartWorkSet_FLUSHWORKDATA";
 constexpr const char* SEARCH_UPDATE = "UISeachActor.UPDATE";
-constexpr const char* TOP_UPDATE_TXT = "TopMediator.Update_Txt";
 
 double serverSeconds() { return AppUtil::severTime.ms() / 1000.0; }
 
@@ -201,7 +201,7 @@ void TimerPanel::speedRhand(const Trigger& ended, bool byReply) {
     if (std::any_of(due.begin(), due.end(), [](const auto& r) { return r->result_status == ResultStatus::NORMAL; }))
       showScreen("UIWorkResults");
   }
-  AppUtil::send(TOP_UPDATE_TXT);
+  AppUtil::send(TopMediator::UPDATE_TXT);
   const std::string endLabel = TimerPanelProcess::of(ended).endLabel;
   AppUtil::send(Notis::UI_SHOW_MSG,
                 rt::Value(AppUtil::getLang("@ui.time_end", {endLabel.empty() ? "" : AppUtil::getLang(endLabel)})));
