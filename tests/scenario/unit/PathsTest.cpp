@@ -22,6 +22,9 @@ class ScenarioPaths : public ::testing::Test {
  protected:
   void SetUp() override {
     facade.registerMediator(game);
+    // The test's own top bar stands in for the one the game state makes.
+    facade.removeMediator(game->top->getMediatorName());
+    game->top.reset();
     // As binding leaves it: the panel's view is the top bar's child of the member's name.
     auto topView = std::make_shared<rt::Sprite>();
     panelView->setName("timePanel");
