@@ -71,7 +71,6 @@ void MainIconPanel::itemsButtonHandler(UIMainButton& button) {
 }
 
 const BindTable& MainIconPanel::bindTable() const {
-  static const BindTable table =
-      Binds<MainIconPanel>().KX_BIND(itemsButton).drag("dragPage", &MainIconPanel::dragPage);
+  static const BindTable table = Binds<MainIconPanel>().KX_BIND(itemsButton).drag("dragPage", &MainIconPanel::dragPage);
   return table;
 }

@@ -56,7 +56,7 @@ std::string usedOf(std::size_t used, const std::vector<int>& limits, std::size_t
 
 }  // namespace
 
-TopMediator::TopMediator(std::shared_ptr<rt::DisplayObjectContainer> parent) : parent_(std::move(parent)) {
+TopMediator::TopMediator(const std::shared_ptr<rt::DisplayObjectContainer>& parent) : parent_(parent) {
   btnLeft->rhand = [this](UIButton&) { layerButton(false); };
   btnRight->rhand = [this](UIButton&) { layerButton(true); };
   btnStore->rhand = [](UIButton&) { showScreen("UIStoreMain"); };
@@ -72,8 +72,13 @@ TopMediator::TopMediator(std::shared_ptr<rt::DisplayObjectContainer> parent) : p
 TopMediator::~TopMediator() = default;
 
 std::vector<std::string> TopMediator::listNotificationInterests() const {
-  return {Notis::RESIZE,           UpdateUserCommand::UPDATE_USRE_INFO, UPDATE_TXT, SHOWDATA_MENU, LEFT_SHOW_INFO,
-          "UPDATE_UIPERSONNE_LIST", Notis::UPDATE_USER_INFO};
+  return {Notis::RESIZE,
+          UpdateUserCommand::UPDATE_USRE_INFO,
+          UPDATE_TXT,
+          SHOWDATA_MENU,
+          LEFT_SHOW_INFO,
+          "UPDATE_UIPERSONNE_LIST",
+          Notis::UPDATE_USER_INFO};
 }
 
 void TopMediator::handleNotification(const rt::Notification& note) {
@@ -113,7 +118,7 @@ void TopMediator::swfRhand(const LoadVOPtr& vo) {
   install(vo->loader->content, vo->loader->package->stageWidth, vo->loader->package->stageHeight);
 }
 
-void TopMediator::install(rt::DisplayObjectPtr view, double packageWidth, double packageHeight) {
+void TopMediator::install(const rt::DisplayObjectPtr& view, double packageWidth, double packageHeight) {
   setView(view);
   if (auto p = parent_.lock()) p->addChild(view);
   uiWdith = packageWidth;
@@ -238,8 +243,7 @@ void TopMediator::startChecks() {
   showQuotas();
   if (!userProxy) return;
   const std::string marker = AppUtil::storage ? AppUtil::storage->getText(UpdateUserCommand::USER_QUEST_SKIP) : "";
-  const bool skipped =
-      marker == std::to_string(userProxy->userVO().player_id) + UpdateUserCommand::QUEST_SKIP_SUFFIX;
+  const bool skipped = marker == std::to_string(userProxy->userVO().player_id) + UpdateUserCommand::QUEST_SKIP_SUFFIX;
   // A copy: a screen opened on the way may change the list.
   const VOList<QuestVO> quests = userProxy->questList;
   for (const auto& quest : quests) {

@@ -18,7 +18,7 @@
 #include "kx/view/layer/office/ResultPanel.h"
 #include "kx/view/layer/office/TimerPanel.h"
 
-class QuestVO;
+struct QuestVO;
 class UserProxy;
 namespace rt {
 class DisplayObjectContainer;
@@ -32,7 +32,7 @@ class TopMediator : public UIBaseControl {
   static constexpr const char* UPDATE_TXT = "TopMediator.Update_Txt";
 
   // Loads the package once registered; its view goes on top of `parent` when it is in.
-  explicit TopMediator(std::shared_ptr<rt::DisplayObjectContainer> parent);
+  explicit TopMediator(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
   ~TopMediator() override;
 
   std::shared_ptr<UserProxy> userProxy;
@@ -73,7 +73,7 @@ class TopMediator : public UIBaseControl {
   void onRemove() override;
 
   // The package's view is in: binds it and runs the steps of the first showing.
-  void install(rt::DisplayObjectPtr view, double packageWidth, double packageHeight);
+  void install(const rt::DisplayObjectPtr& view, double packageWidth, double packageHeight);
 
   // Extra quota purchases allowed by the VIP level, for type 1 films, 2 jobs, 3 HD-CD placements.
   static int buyNumber(int vip, int type);

@@ -118,8 +118,7 @@ TEST(ProcessCheck, ShootingRefusesInItsOrder) {
          c.film(2);
        },
        "@ui.main_icon_film_2"},
-      {"actors but no director; scenarists are not asked for",
-       [](Company& c) { c.actor(true); },
+      {"actors but no director; scenarists are not asked for", [](Company& c) { c.actor(true); },
        "@ui.main_icon_film_3"},
       {"a director but no actor", [](Company& c) { c.director(true); }, "@ui.main_icon_film_3"},
       {"only working actors",

@@ -42,8 +42,8 @@ TEST_F(OfficePanelsTest, EveryIconShowsItsOwnFrameAndAsksForItsScreen) {
   hire(1)->status = 1;
   company->directorList.push_back(std::make_shared<DirectorVO>());
   company->directorList[0]->status = 1;
-  const std::vector<std::string> names = {"UIPersonnel", "UISeachMain",     "film_script_type", "film_choose_script",
-                                          "UIGoodsList", "city_main",       "UIStarfilmtelevision", "bag",
+  const std::vector<std::string> names = {"UIPersonnel", "UISeachMain", "film_script_type",     "film_choose_script",
+                                          "UIGoodsList", "city_main",   "UIStarfilmtelevision", "bag",
                                           "UINewsMain",  "UITaskMain"};
   auto& icons = top->mainIconPanel->itemsButton;
   for (std::size_t n = 1; n <= names.size(); ++n) {
@@ -65,8 +65,8 @@ TEST_F(OfficePanelsTest, IconsWithoutChecksOpenWithFiveProcessesWhileTheCheckedO
   auto& icons = top->mainIconPanel->itemsButton;
   for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10}) click(icons[static_cast<std::size_t>(n - 1)]);
   EXPECT_EQ(recorder->types(Notis::UI_SHOW).size(), 7u);
-  EXPECT_EQ(recorder->values(Notis::UI_SHOW_MSG),
-            (std::vector<std::string>{"您当前的进程已满，不可以增加新的进程。", "您当前的进程已满，不可以增加新的进程。"}));
+  EXPECT_EQ(recorder->values(Notis::UI_SHOW_MSG), (std::vector<std::string>{"您当前的进程已满，不可以增加新的进程。",
+                                                                            "您当前的进程已满，不可以增加新的进程。"}));
 }
 
 TEST_F(OfficePanelsTest, TheActorStripFollowsHiresAndDismissalsFromItsFirstActor) {

@@ -29,8 +29,9 @@ struct PageApi : API {
 
 class TopBarTest : public kxtest::ScreenTest {
  protected:
-  TopBarTest() : ScreenTest({.interests = {Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::GAME_HOME_OFFICE_LAYER,
-                                           Notis::GAME_HOME_PRESIDENT_LAYER}}) {}
+  TopBarTest()
+      : ScreenTest({.interests = {Notis::UI_SHOW, Notis::UI_SHOW_MSG, Notis::GAME_HOME_OFFICE_LAYER,
+                                  Notis::GAME_HOME_PRESIDENT_LAYER}}) {}
 
   void SetUp() override {
     AppUtil::storage = std::make_shared<rt::LocalStorage>(dir / "storage.json");
@@ -170,7 +171,8 @@ TEST_F(TopBarTest, LayerButtonsSwapAndHideTheActorStrip) {
   EXPECT_TRUE(top->btnRight->visible());
   EXPECT_FALSE(top->btnLeft->visible());
   EXPECT_TRUE(top->actorIconPanel->visible());
-  EXPECT_EQ(recorder->names(), (std::vector<std::string>{Notis::GAME_HOME_PRESIDENT_LAYER, Notis::GAME_HOME_OFFICE_LAYER}));
+  EXPECT_EQ(recorder->names(),
+            (std::vector<std::string>{Notis::GAME_HOME_PRESIDENT_LAYER, Notis::GAME_HOME_OFFICE_LAYER}));
 }
 
 TEST_F(TopBarTest, BuyButtonsFollowTheVipTableNotTheBoughtCounts) {
@@ -302,6 +304,21 @@ TEST_F(TopBarTest, ResultsOpenWhenDueUnlessATutorialQuestIsOpen) {
       EXPECT_EQ((*due)[1].get<FilmProduceSellVO>(), sale);
     }
     facade.removeMediator(top->getMediatorName());
+  }
+}
+
+TEST_F(TopBarTest, ResizeScalesByWidthAndKeepsTheIconBarOnTheStagesBottom) {
+  auto top = openTop();
+  EXPECT_DOUBLE_EQ(top->mainIconPanel->y() + top->mainIconPanel->height(), 768);
+  struct Case {
+    double width, height, scale;
+  };
+  for (const Case& c : {Case{2048, 1152, 2}, Case{1280, 800, 1.25}, Case{1024, 768, 1}}) {
+    AppUtil::size = rt::Rect{0, 0, c.width, c.height};
+    send(Notis::RESIZE);
+    EXPECT_DOUBLE_EQ(top->content()->scaleX(), c.scale) << c.width;
+    EXPECT_DOUBLE_EQ(top->content()->scaleY(), c.scale) << c.width;
+    EXPECT_DOUBLE_EQ((top->mainIconPanel->y() + top->mainIconPanel->height()) * c.scale, c.height) << c.width;
   }
 }
 
