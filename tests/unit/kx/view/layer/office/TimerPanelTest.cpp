@@ -363,7 +363,8 @@ TEST_F(TimerPanelTest, ProcessesBeyondTheRowsWaitForARow) {
   for (int sn = 1; sn <= 3; ++sn) film(sn, 1, 1);  // three rows: two in view and the spare
   auto panel = bind(3);
   wait(1000);
-  EXPECT_EQ(messages().size(), 2u) << "the spare holds no process";
+  EXPECT_EQ(messages(), (std::vector<std::string>{"冷却时间结束。", "冷却时间结束。"}))
+      << "the spare holds no process; a stored script has no name of its kind";
   EXPECT_EQ(user->triggerList.size(), 1u);
   wait(1000);
   EXPECT_EQ(messages().size(), 3u) << "handed the list again, the last comes into view and ends";
