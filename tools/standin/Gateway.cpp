@@ -4,6 +4,7 @@
 #include "runtime/amf/Remoting.h"
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
+#include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/StateFile.h"
@@ -163,6 +164,7 @@ HandlerTable gameHandlers() {
   addFilmCalls(t);
   addResultCalls(t);
   addGoodsCalls(t);
+  addOfficeCalls(t);
   return t;
 }
 

@@ -657,3 +657,23 @@ ART.update({
     "icon_bar_band": icon_bar_band,
     "strip_back": strip_back,
 })
+
+
+# The countdown panel (timer): a row wide enough for the longest process name beside its
+# position, and for the remaining time with its hint, beside a narrower speed-up button.
+def timer_line(w=304, h=58, **_):
+    """A countdown row: the process's name and position, its remaining time, and btnOK."""
+    b = 64
+    return {"type": "sprite", "children": [
+        shape(rect(0, 2, w, h - 4, "#00000066", r=10),
+              rect(0, 0, w, h - 4, vgrad(0, h - 4, "#4a1d12ee", "#1c0b07ee"), r=10, stroke=GOLD_DARK, width=1.5),
+              rect(4, 3, w - 8, 3, "#ffffff18", r=2), rect(8, 27, w - b - 18, 1, "#e0a93a55"), mouse=False),
+        text("txtName", 10, 5, w - b - 60, 20, size=12, color=GOLD_LIGHT, bold=True, align="left"),
+        text("txtContent1", w - b - 56, 6, 48, 20, size=12, color="#d9b98a", align="right"),
+        text("txtContent2", 10, 31, 4, 20, size=12),
+        text("txtContent3", 10, 31, 62, 20, size=12, color="#d9b98a", align="left"),
+        text("txtContent4", 70, 31, w - b - 78, 20, size=12, color=CREAM, align="left"),
+        dict(speed_button(w=b), name="btnOK", x=w - b - 6, y=7)]}
+
+
+ART.update({"timer_line": timer_line})

@@ -29,7 +29,8 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
   bool horizontal = false;
   std::shared_ptr<rt::Sprite> layer;
   std::shared_ptr<rt::Shape> mask;
-  std::shared_ptr<UIButton> btnUp, btnDown;
+  // Buttons, or plain clips that only show that more lies before or after.
+  std::shared_ptr<KXMediator> btnUp, btnDown;
   std::shared_ptr<UIText> txtPage;
   DataList data;
   int pageCount = 1;
@@ -203,17 +204,19 @@ DragPageUtil::DragPageUtil(KXMediator& owner, std::vector<std::shared_ptr<KXMedi
   d.rows = std::move(items);
   while (d.rows.size() < 2) d.rows.push_back(nullptr);  // a list needs two rows; a missing one stays empty
   d.pageCount = std::max(1, pageCount);
-  d.btnUp = std::dynamic_pointer_cast<UIButton>(findByPath(owner, "btnUp"));
-  d.btnDown = std::dynamic_pointer_cast<UIButton>(findByPath(owner, "btnDown"));
+  d.btnUp = findByPath(owner, "btnUp");
+  d.btnDown = findByPath(owner, "btnDown");
   d.txtPage = std::dynamic_pointer_cast<UIText>(findByPath(owner, "txtPage"));
   std::weak_ptr<Impl> weak = impl_;
-  if (d.btnUp && d.btnDown) {
-    d.btnUp->setText("@ui.btn_page_up");
-    d.btnDown->setText("@ui.btn_page_down");
-    d.btnUp->rhand = [weak](UIButton&) {
+  auto up = std::dynamic_pointer_cast<UIButton>(d.btnUp);
+  auto down = std::dynamic_pointer_cast<UIButton>(d.btnDown);
+  if (up && down) {
+    up->setText("@ui.btn_page_up");
+    down->setText("@ui.btn_page_down");
+    up->rhand = [weak](UIButton&) {
       if (auto s = weak.lock()) s->buttonStep(-1);
     };
-    d.btnDown->rhand = [weak](UIButton&) {
+    down->rhand = [weak](UIButton&) {
       if (auto s = weak.lock()) s->buttonStep(1);
     };
   }

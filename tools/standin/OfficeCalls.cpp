@@ -1,0 +1,174 @@
+#include "standin/OfficeCalls.h"
+
+#include <string>
+
+#include "standin/StateFile.h"
+#include "standin/Updates.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int kScriptWriting = 0;
+constexpr int kFilmShooting = 2;
+constexpr int kStaffIdle = 1;
+constexpr int kSideQuestFirst = 220101;
+// The tutorial quests whose steps finish a process at once, free of charge.
+constexpr int kSearchQuest = 120100;
+constexpr int kBurnQuest = 120105;
+constexpr int kWorkQuest = 120108;
+
+const CallError kNoProcess{1, "PHP:该进程不存在"};
+const CallError kEnded{1, "PHP:该进程已经结束"};
+const CallError kNoGold{2, "PHP:钻石不足，无法加速进程！"};
+
+// The first quest not yet submitted, as the client's tutorial reads it; 0 when none.
+int currentQuest(const Player& p) {
+  if (const rt::Array* quests = p.quests.asArray())
+    for (const rt::Value& q : quests->dense) {
+      const int id = q.get("quest_id").toInt();
+      if (q.get("status").toInt() != 2 && id < kSideQuestFirst) return id;
+    }
+  return 0;
+}
+
+nlohmann::json* findBySerial(Player& p, const char* list, const char* serialKey, std::int64_t sn) {
+  for (nlohmann::json& r : p.list(list))
+    if (r.value(serialKey, std::int64_t{-1}) == sn) return &r;
+  return nullptr;
+}
+
+std::int64_t field(const nlohmann::json& r, const char* key) { return r.value(key, std::int64_t{0}); }
+
+void updatePlayer(Call& c, const Player& p, std::initializer_list<std::string> keys) {
+  rt::Value u = rt::Value::object();
+  for (const std::string& k : keys) u.set(k, p.record.get(k));
+  rt::Value cmd = rt::Value::object();
+  cmd.set("update_player", u);
+  mergeUpdate(c.cmd, cmd);
+}
+
+// Takes the price of a process that ends at `end`, unless it has ended or is free.
+void pay(Call& c, Player& p, std::int64_t end, bool free) {
+  const std::int64_t remaining = end - c.world.now();
+  if (end <= 0 || remaining <= 0) throw kEnded;
+  const std::int64_t price = free ? 0 : speedUpPrice(remaining);
+  const std::int64_t gold = p.record.get("gold").toInt();
+  if (gold < price) throw kNoGold;
+  p.record.set("gold", gold - price);
+  updatePlayer(c, p, {"gold"});
+}
+
+// The job's pay: the actor is idle again with its experience and proficiency, the company
+// gets the money and the prestige. The job leaves the list.
+void completeJob(Call& c, Player& p, const nlohmann::json& job) {
+  if (nlohmann::json* actor = findBySerial(p, "actor_list", "actor_sn", field(job, "actor_sn"))) {
+    (*actor)["status"] = kStaffIdle;
+    (*actor)["status_time"] = 0;
+    (*actor)["exp"] = field(*actor, "exp") + field(job, "award_exp");
+    const nlohmann::json& work = c.world.tables().row("work", field(job, "work_id"));
+    const std::int64_t skill = work.is_object() ? work.value("award_type", std::int64_t{0}) : 0;
+    if (skill >= 1 && skill <= 4) {
+      const std::string key = "proficiency" + std::to_string(skill);
+      (*actor)[key] = field(*actor, key.c_str()) + field(job, "award_proficiency");
+    }
+    addToUpdate(c.cmd, "update_actor", *actor);
+  }
+  p.record.set("money", p.record.get("money").toNumber() + static_cast<double>(field(job, "award_money")));
+  p.record.set("prestige", p.record.get("prestige").toInt() + field(job, "award_prestige"));
+  updatePlayer(c, p, {"money", "prestige"});
+  const std::int64_t sn = field(job, "work_sn");
+  nlohmann::json& jobs = p.list("work_list");
+  for (auto it = jobs.begin(); it != jobs.end(); ++it)
+    if (field(*it, "work_sn") == sn) {
+      jobs.erase(it);
+      break;
+    }
+}
+
+}  // namespace
+
+std::int64_t speedUpPrice(std::int64_t remaining) { return remaining / 60 / 3 + 2; }
+
+void addOfficeCalls(HandlerTable& t) {
+  t["Vr_film.clean_film_status_time"] = [](Call& c) {
+    Player& p = c.player();
+    nlohmann::json* film = findBySerial(p, "film_list", "film_sn", c.arg(0).toInt());
+    if (!film) throw kNoProcess;
+    const int status = film->value("status", -1);
+    if (status != kScriptWriting && status != kFilmShooting) throw kEnded;
+    pay(c, p, field(*film, "status_time"), false);
+    // Ended now: the client opens what follows, and the next stage comes from its own calls.
+    (*film)["status_time"] = c.world.now();
+    addToUpdate(c.cmd, "update_film", *film);
+    return rt::Value(true);
+  };
+  t["Vr_film.clean_film_produce_status_time"] = [](Call& c) {
+    Player& p = c.player();
+    const std::int64_t sn = c.arg(0).toInt();
+    nlohmann::json* run = findBySerial(p, "film_produce", "produce_sn", sn);
+    if (!run) throw kNoProcess;
+    pay(c, p, field(*run, "event_time"), currentQuest(p) == kBurnQuest);
+    // The client adds the run's CDs to the film itself, so the reply carries no film.
+    if (nlohmann::json* film = findBySerial(p, "film_list", "film_sn", field(*run, "film_sn"))) {
+      const char* stock = field(*run, "produce_type") == 1 ? "ordinary_quantity" : "paramount_quantity";
+      (*film)[stock] = field(*film, stock) + field(*run, "produce_quantity");
+    }
+    nlohmann::json& runs = p.list("film_produce");
+    for (auto it = runs.begin(); it != runs.end(); ++it)
+      if (field(*it, "produce_sn") == sn) {
+        runs.erase(it);
+        break;
+      }
+    return rt::Value(true);
+  };
+  t["Vr_work.clean_work_status_time"] = [](Call& c) {
+    Player& p = c.player();
+    nlohmann::json* job = findBySerial(p, "work_list", "work_sn", c.arg(0).toInt());
+    if (!job) throw kNoProcess;
+    pay(c, p, field(*job, "end_time"), currentQuest(p) == kWorkQuest);
+    const nlohmann::json done = *job;
+    completeJob(c, p, done);
+    return rt::Value(true);
+  };
+  t["Vr_search.clean_search_status_time"] = [](Call& c) {
+    Player& p = c.player();
+    nlohmann::json* search = findBySerial(p, "search_list", "search_sn", c.arg(0).toInt());
+    if (!search) throw kNoProcess;
+    pay(c, p, field(*search, "status_time"), currentQuest(p) == kSearchQuest);
+    (*search)["status_time"] = c.world.now();
+    addToUpdate(c.cmd, "update_search", *search);
+    if (nlohmann::json* scout = findBySerial(p, "searcher_list", "searcher_sn", field(*search, "searcher_sn"))) {
+      (*scout)["status"] = kStaffIdle;
+      (*scout)["status_time"] = 0;
+      addToUpdate(c.cmd, "update_searcher", *scout);
+    }
+    return rt::Value(true);
+  };
+  t["Vr_player.clean_upgrade_status_time"] = [](Call& c) {
+    Player& p = c.player();
+    const std::int64_t k = c.arg(0).toInt();
+    if (k < 1 || k > 5) throw kNoProcess;
+    const std::string level = "department" + std::to_string(k);
+    const std::string uptime = level + "_uptime";
+    pay(c, p, p.record.get(uptime).toInt(), false);
+    // The upgrade is done: the stored level rises and the end time goes, so that the client
+    // does not add a level for a passed end time on top.
+    p.record.set(level, p.record.get(level).toInt() + 1);
+    p.record.set(uptime, 0);
+    updatePlayer(c, p, {level, uptime});
+    return rt::Value(true);
+  };
+  t["Vr_work.finish_work"] = [](Call& c) {
+    Player& p = c.player();
+    // Idempotent: a job already reported, unknown or still running changes nothing.
+    nlohmann::json* job = findBySerial(p, "work_list", "work_sn", c.arg(0).toInt());
+    if (job && field(*job, "end_time") <= c.world.now()) {
+      const nlohmann::json done = *job;
+      completeJob(c, p, done);
+    }
+    return rt::Value(true);
+  };
+}
+
+}  // namespace standin
