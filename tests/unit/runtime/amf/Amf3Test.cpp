@@ -272,6 +272,51 @@ TEST(Amf3, AnonymousObjectsWithTheSameMembersShareTheirNames) {
   EXPECT_EQ(back->at(1).size(), 4u);
 }
 
+TEST(Amf3, AnonymousObjectsKeepEveryMemberWhateverTheCountsBefore) {
+  // Each object is sized from the one before it of the same traits: more members, fewer, none
+  // and far more must all come back whole, also from blocks that an earlier reply freed.
+  const int counts[] = {24, 24, 3, 0, 30, 1, 300, 2, 5, 24};
+  auto make = [&](int offset) {
+    std::vector<Value> records;
+    for (int n : counts) {
+      Value r = Value::object();
+      for (int i = 0; i < n; ++i)
+        r.set("m" + std::to_string(i),
+              i % 3 == 0 ? Value(offset + n * 1000 + i) : Value("text " + std::to_string(offset + n + i)));
+      records.push_back(r);
+    }
+    return records;
+  };
+  std::vector<Value> records = make(0);
+  Value list = Value::array(records);
+  std::string enc = encodeAmf3(list);
+  for (int reply = 0; reply < 2; ++reply) {
+    AmfResult<Value> back = decodeAmf3(enc);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(*back, list) << "reply " << reply;
+  }
+
+  // Members taken from a decoded object outlive it, and one grown past its room keeps them all.
+  AmfResult<Value> back = decodeAmf3(enc);
+  ASSERT_TRUE(back.ok()) << back.error();
+  MemberList moved = std::move(back->at(1).asObject()->dynamicMembers);
+  MemberList copied = back->at(0).asObject()->dynamicMembers;
+  Value grown = back->at(2);
+  for (int i = 3; i < 40; ++i) grown.set("m" + std::to_string(i), i);
+  back = AmfResult<Value>::failure("");
+  ASSERT_TRUE(decodeAmf3(encodeAmf3(Value::array(make(7)))).ok());  // reuses the freed blocks
+  ASSERT_EQ(moved.size(), 24u);
+  ASSERT_EQ(copied.size(), 24u);
+  for (std::size_t i = 0; i < 24; ++i) {
+    EXPECT_EQ(moved.name(i), "m" + std::to_string(i));
+    EXPECT_EQ(moved.value(i), records[1].get(moved.name(i))) << i;
+    EXPECT_EQ(copied.value(i), records[0].get(copied.name(i))) << i;
+  }
+  ASSERT_EQ(grown.size(), 40u);
+  EXPECT_EQ(grown.get("m1").toString(), "text 4");
+  EXPECT_EQ(grown.get("m39").toInt(), 39);
+}
+
 TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
   // Whoever copies a decoded list (records filled from it, a dump) builds the record again for
   // every reference, so a short stream of references must not pass for a small value.
