@@ -1,6 +1,8 @@
 #include "runtime/amf/Amf3Reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -39,6 +41,40 @@ constexpr std::uint64_t kSizeFloor = std::uint64_t{32} << 20;
 constexpr std::uint64_t kSizeFactor = 32;
 // What a container takes besides its elements (the shared pointer's block included).
 constexpr std::uint64_t kNodeCost = 128;
+// The longest integer or double with its marker.
+constexpr std::size_t kPlainBytes = 9;
+
+// An integer or a double at `p`, marker first, whose bytes the caller has checked are there:
+// passed to `take`, and its length returned; 0 for a value of any other kind.
+template <class Take>
+[[gnu::always_inline]] inline std::size_t readPlain(const std::uint8_t* p, Take&& take) {
+  if (p[0] == kInteger) {
+    std::uint32_t u = p[1] & 0x7Fu;
+    std::size_t length = 2;
+    if (p[1] & 0x80) {
+      u = u << 7 | (p[2] & 0x7Fu);
+      ++length;
+      if (p[2] & 0x80) {
+        u = u << 7 | (p[3] & 0x7Fu);
+        ++length;
+        if (p[3] & 0x80) {
+          u = u << 8 | p[4];
+          ++length;
+        }
+      }
+    }
+    take(static_cast<int>(static_cast<std::int32_t>(u << 3) >> 3));  // sign-extends the 29 bits
+    return length;
+  }
+  if (p[0] == kDouble) {
+    std::uint64_t u;
+    std::memcpy(&u, p + 1, 8);
+    if constexpr (std::endian::native == std::endian::little) u = __builtin_bswap64(u);
+    take(std::bit_cast<double>(u));
+    return 9;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -351,7 +387,22 @@ Value Amf3Reader::readObject() {
   std::size_t sealedCount = traits.sealed.size();
   charge(sealedCount * sizeof(Value));
   object.sealedValues.reserve(std::min<std::size_t>(sealedCount, 64));
-  for (std::size_t i = 0; i < sealedCount; ++i) object.sealedValues.emplace_back(NextValue{*this});
+  for (std::size_t i = 0; i < sealedCount; ++i) {
+    // Integers and doubles while the input surely holds them, as for dynamic members.
+    if (std::size_t left = in_.remaining(); left >= kPlainBytes) {
+      const std::uint8_t* p = in_.cursor();
+      const std::uint8_t* const last = p + (left - kPlainBytes);
+      while (i < sealedCount && p <= last) {
+        std::size_t length = readPlain(p, [&](auto v) { object.sealedValues.emplace_back(v); });
+        if (!length) break;
+        p += length;
+        ++i;
+      }
+      in_.skip(static_cast<std::size_t>(p - in_.cursor()));
+      if (i == sealedCount) break;
+    }
+    object.sealedValues.emplace_back(NextValue{*this});
+  }
   if (object.dynamic) readDynamicMembers(traits, object.dynamicMembers, storage, room);
   done(slot, start);
   return objects_[slot];
@@ -373,12 +424,31 @@ void Amf3Reader::readDynamicMembers(Traits& traits, MemberList& members, Value* 
       list.size_ = 0;
     }
   } reading{members};
-  std::uint32_t shape = traits.shape;
-  for (std::uint32_t key = readKey(); key != kNone; key = readKey()) {
-    shape = nextShape(shape, key);
+  auto add = [&](auto&& value) {
     if (reading.count == members.capacity_) reading.grow();
-    ::new (members.values_ + reading.count) Value(readMember());
+    ::new (members.values_ + reading.count) Value(std::forward<decltype(value)>(value));
     ++reading.count;
+  };
+  std::uint32_t shape = traits.shape;
+  while (true) {
+    // Members named by a one-byte reference with an integer or a double, most of a record's,
+    // read while the input surely holds the longest of them: one bound check for many.
+    if (std::size_t left = in_.remaining(); left >= kPlainBytes + 1) {
+      const std::uint8_t* p = in_.cursor();
+      const std::uint8_t* const last = p + (left - kPlainBytes - 1);
+      const std::size_t names = strings_.size();
+      while (p <= last && !(p[0] & 0x81) && std::size_t{p[0]} >> 1 < names) {
+        std::size_t length = readPlain(p + 1, [&](auto v) { add(v); });
+        if (!length) break;
+        shape = nextShape(shape, p[0] >> 1);
+        p += 1 + length;
+      }
+      in_.skip(static_cast<std::size_t>(p - in_.cursor()));
+    }
+    std::uint32_t key = readKey();
+    if (key == kNone) break;
+    shape = nextShape(shape, key);
+    add(NextValue{*this});
   }
   charge(std::uint64_t{std::max(reading.count, room)} * sizeof(Value));
   traits.lastDynamic = reading.count;

@@ -39,6 +39,13 @@ class AmfInput {
     if constexpr (std::endian::native == std::endian::little) u = __builtin_bswap64(u);
     return std::bit_cast<double>(u);
   }
+  // For loops that check the bound once for several reads: where the next byte is, and going
+  // on by `n` bytes already checked to be there.
+  const std::uint8_t* cursor() const { return p_; }
+  void skip(std::size_t n) {
+    need(n);
+    p_ += n;
+  }
   // Raw bytes; the view stays valid as long as the underlying data.
   std::string_view readBytes(std::size_t n);
   // UTF-8 text of n bytes; a text that is not valid UTF-8 fails the whole value.

@@ -52,7 +52,7 @@ struct PoolDrain {
       while (FreeBlock* b = pool.lists[i]) {
         pool.lists[i] = b->next;
         KX_UNPOISON(b, pool.bytes[i]);
-        ::operator delete(b, pool.bytes[i]);
+        ::operator delete(b);
       }
     pool.kept = 0;
   }
@@ -74,7 +74,7 @@ void* takeBlock(std::uint32_t room, std::size_t bytes) {
 
 void giveBlock(void* p, std::uint32_t room, std::size_t bytes) {
   if (!pooled(room) || pool.closed || pool.kept + bytes > kPoolKeep) {
-    ::operator delete(p, bytes);
+    ::operator delete(p);
     return;
   }
   thread_local PoolDrain drain;  // frees the pool when the thread ends

@@ -280,9 +280,12 @@ TEST(Amf3, AnonymousObjectsKeepEveryMemberWhateverTheCountsBefore) {
     std::vector<Value> records;
     for (int n : counts) {
       Value r = Value::object();
-      for (int i = 0; i < n; ++i)
-        r.set("m" + std::to_string(i),
-              i % 3 == 0 ? Value(offset + n * 1000 + i) : Value("text " + std::to_string(offset + n + i)));
+      for (int i = 0; i < n; ++i) {
+        // Integers of every encoded length and sign, doubles and texts.
+        const Value plain[] = {offset + n * 1000 + i, -1 - offset,  (1 << 28) - 1 - offset,
+                               -(1 << 28) + offset,   0.5 + offset, 1e300};
+        r.set("m" + std::to_string(i), i % 2 ? Value("text " + std::to_string(offset + n + i)) : plain[i / 2 % 6]);
+      }
       records.push_back(r);
     }
     return records;
