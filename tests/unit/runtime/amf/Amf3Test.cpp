@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "runtime/amf/Amf0.h"
 #include "runtime/amf/Amf3.h"
@@ -318,6 +319,19 @@ TEST(Amf3, AnonymousObjectsKeepEveryMemberWhateverTheCountsBefore) {
   ASSERT_EQ(grown.size(), 40u);
   EXPECT_EQ(grown.get("m1").toString(), "text 4");
   EXPECT_EQ(grown.get("m39").toInt(), 39);
+}
+
+TEST(Amf3, BlocksKeptForTheNextReplyGoWithTheirThread) {
+  // Seen by the leak checker of the sanitizer build: what a thread keeps must not outlive it.
+  std::vector<Value> records;
+  for (int n = 0; n < 4; ++n) {
+    records.push_back(Value::object());
+    for (int i = 0; i < 8; ++i) records.back().set("m" + std::to_string(i), n + i);
+  }
+  std::string enc = encodeAmf3(Value::array(records));
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(decodeAmf3(enc).ok());
+  }).join();
 }
 
 TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
