@@ -1,9 +1,14 @@
 #include "runtime/amf/Amf3Reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/AmfError.h"
+#include "runtime/amf/ObjectBlocks.h"
 
 namespace rt {
 
@@ -36,6 +41,40 @@ constexpr std::uint64_t kSizeFloor = std::uint64_t{32} << 20;
 constexpr std::uint64_t kSizeFactor = 32;
 // What a container takes besides its elements (the shared pointer's block included).
 constexpr std::uint64_t kNodeCost = 128;
+// The longest integer or double with its marker.
+constexpr std::size_t kPlainBytes = 9;
+
+// An integer or a double at `p`, marker first, whose bytes the caller has checked are there:
+// passed to `take`, and its length returned; 0 for a value of any other kind.
+template <class Take>
+[[gnu::always_inline]] inline std::size_t readPlain(const std::uint8_t* p, Take&& take) {
+  if (p[0] == kInteger) {
+    std::uint32_t u = p[1] & 0x7Fu;
+    std::size_t length = 2;
+    if (p[1] & 0x80) {
+      u = u << 7 | (p[2] & 0x7Fu);
+      ++length;
+      if (p[2] & 0x80) {
+        u = u << 7 | (p[3] & 0x7Fu);
+        ++length;
+        if (p[3] & 0x80) {
+          u = u << 8 | p[4];
+          ++length;
+        }
+      }
+    }
+    take(static_cast<int>(static_cast<std::int32_t>(u << 3) >> 3));  // sign-extends the 29 bits
+    return length;
+  }
+  if (p[0] == kDouble) {
+    std::uint64_t u;
+    std::memcpy(&u, p + 1, 8);
+    if constexpr (std::endian::native == std::endian::little) u = __builtin_bswap64(u);
+    take(std::bit_cast<double>(u));
+    return 9;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -43,7 +82,7 @@ constexpr std::uint64_t kNodeCost = 128;
 // moved in from a temporary.
 struct Amf3Reader::NextValue {
   Amf3Reader& reader;
-  operator Value() const { return reader.readValue(); }
+  operator Value() const { return reader.readMember(); }
 };
 
 class Amf3Reader::Depth {
@@ -101,16 +140,8 @@ std::uint32_t Amf3Reader::readU29Rest(std::uint8_t first) {
   return v << 8 | in_.readU8();
 }
 
-std::string Amf3Reader::readStringAfterHeader(std::uint32_t header) {
-  if (!(header & 1)) {
-    std::uint32_t index = header >> 1;
-    if (index >= strings_.size()) badString(index);
-    charge(strings_[index].size());
-    return strings_[index];
-  }
-  std::uint32_t length = header >> 1;
-  if (length == 0) return {};  // the empty string is never a table entry
-  strings_.push_back(in_.readUtf8(length));
+std::string_view Amf3Reader::newString(std::uint32_t length) {
+  strings_.push_back(in_.readUtf8View(length));
   charge(length);
   return strings_.back();
 }
@@ -132,7 +163,7 @@ std::uint32_t Amf3Reader::readKeyRest(std::uint8_t first) {
     return header >> 1;
   }
   if (header == 1) return kNone;
-  strings_.push_back(in_.readUtf8(header >> 1));
+  strings_.push_back(in_.readUtf8View(header >> 1));
   return static_cast<std::uint32_t>(strings_.size() - 1);
 }
 
@@ -159,15 +190,13 @@ const NameList& Amf3Reader::shapeNames(std::uint32_t shape) {
     names.reserve(path.size());
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
       charge(sizeof(std::string) + strings_[*it].size());
-      names.push_back(strings_[*it]);
+      names.emplace_back(strings_[*it]);
     }
     shapes_[shape].names = NameList(std::move(names));
     shapes_[shape].named = true;
   }
   return shapes_[shape].names;
 }
-
-std::string Amf3Reader::readString() { return readStringAfterHeader(readU29()); }
 
 std::size_t Amf3Reader::addObject(Value v) {
   objects_.push_back(std::move(v));
@@ -193,13 +222,23 @@ Value Amf3Reader::reference(std::uint32_t index) {
   return objects_[index];
 }
 
-Value Amf3Reader::readValue() {
+// Inlined into the loops that read members and elements, whose values are mostly of these kinds.
+[[gnu::always_inline]] inline Value Amf3Reader::readMember() {
   std::uint8_t marker = in_.readU8();
   // Record members are mostly integers, doubles and texts: test for them first, which
   // predicts better than the jump table of the full switch.
-  if (marker == kInteger) return readInteger();
+  if (marker == kInteger) {
+    std::uint32_t u = readU29();
+    return Value(static_cast<int>(static_cast<std::int32_t>(u << 3) >> 3));  // sign-extends the 29 bits
+  }
   if (marker == kDouble) return in_.readDouble();
-  if (marker == kString) return readString();
+  if (marker == kString) return readStringView();
+  return readComplex(marker);
+}
+
+Value Amf3Reader::readValue() { return readMember(); }
+
+Value Amf3Reader::readComplex(std::uint8_t marker) {
   switch (marker) {
     case kUndefined:
       return {};
@@ -231,12 +270,6 @@ Value Amf3Reader::readValue() {
     default:
       unknownMarker(marker);
   }
-}
-
-Value Amf3Reader::readInteger() {
-  std::uint32_t u = readU29();
-  // Sign-extend the 29 bits.
-  return Value(static_cast<int>(static_cast<std::int32_t>(u << 3) >> 3));
 }
 
 Value Amf3Reader::readDate() {
@@ -285,11 +318,11 @@ Value Amf3Reader::readArray() {
   Array& array = *a;
   std::size_t slot = addObject(Value(std::move(a)));
   while (true) {
-    std::string key = readString();
+    std::string_view key = readStringView();
     if (key.empty()) break;
     charge(sizeof(std::string) + sizeof(Value));
-    Value v = readValue();
-    array.assoc.emplace_back(std::move(key), std::move(v));
+    Value v = readMember();
+    array.assoc.emplace_back(key, std::move(v));
   }
   in_.requireItems(denseCount, 1);
   // Values are counted by their containers, as a whole where the count comes first.
@@ -342,30 +375,87 @@ Value Amf3Reader::readObject() {
     done(slot, start);
     return v;
   }
-  auto o = std::make_shared<Object>();
+  // Room for as many members as the last object of these traits had, in the object's block.
+  std::uint32_t room = traits.dynamic ? blockRoom(traits.lastDynamic) : 0;
+  Value* storage = nullptr;
+  ObjectPtr o = makeObject(room, storage);
   Object& object = *o;
-  object.className = traits.className;
+  if (!traits.className.empty()) object.className = traits.className;
   object.dynamic = traits.dynamic;
   object.sealedNames = traits.sealed;
   std::size_t slot = addObject(Value(std::move(o)));
   std::size_t sealedCount = traits.sealed.size();
   charge(sealedCount * sizeof(Value));
   object.sealedValues.reserve(std::min<std::size_t>(sealedCount, 64));
-  for (std::size_t i = 0; i < sealedCount; ++i) object.sealedValues.emplace_back(NextValue{*this});
-  if (object.dynamic) {
-    std::vector<Value> values;
-    values.reserve(traits.lastDynamic);
-    std::uint32_t shape = traits.shape;
-    for (std::uint32_t key = readKey(); key != kNone; key = readKey()) {
-      shape = nextShape(shape, key);
-      values.emplace_back(NextValue{*this});
+  for (std::size_t i = 0; i < sealedCount; ++i) {
+    // Integers and doubles while the input surely holds them, as for dynamic members.
+    if (std::size_t left = in_.remaining(); left >= kPlainBytes) {
+      const std::uint8_t* p = in_.cursor();
+      const std::uint8_t* const last = p + (left - kPlainBytes);
+      while (i < sealedCount && p <= last) {
+        std::size_t length = readPlain(p, [&](auto v) { object.sealedValues.emplace_back(v); });
+        if (!length) break;
+        p += length;
+        ++i;
+      }
+      in_.skip(static_cast<std::size_t>(p - in_.cursor()));
+      if (i == sealedCount) break;
     }
-    charge(values.size() * sizeof(Value));
-    traits.lastDynamic = static_cast<std::uint32_t>(values.size());
-    if (!values.empty()) object.dynamicMembers = MemberList(shapeNames(shape), std::move(values));
+    object.sealedValues.emplace_back(NextValue{*this});
   }
+  if (object.dynamic) readDynamicMembers(traits, object.dynamicMembers, storage, room);
   done(slot, start);
   return objects_[slot];
+}
+
+void Amf3Reader::readDynamicMembers(Traits& traits, MemberList& members, Value* storage, std::uint32_t room) {
+  members.values_ = storage;
+  members.capacity_ = room;
+  // The values read are the list's members only once their names are known: until then the
+  // list shows none (a failure part way frees a graph whose every list is whole), and this
+  // guard destroys those read if reading fails.
+  struct Reading {
+    MemberList& list;
+    std::uint32_t count = 0;
+    ~Reading() { std::destroy_n(list.values_, count); }
+    void grow() {
+      list.size_ = count;
+      list.relocate(std::max<std::size_t>(8, 2 * std::size_t{list.capacity_}));
+      list.size_ = 0;
+    }
+  } reading{members};
+  auto add = [&](auto&& value) {
+    if (reading.count == members.capacity_) reading.grow();
+    ::new (members.values_ + reading.count) Value(std::forward<decltype(value)>(value));
+    ++reading.count;
+  };
+  std::uint32_t shape = traits.shape;
+  while (true) {
+    // Members named by a one-byte reference with an integer or a double, most of a record's,
+    // read while the input surely holds the longest of them: one bound check for many.
+    if (std::size_t left = in_.remaining(); left >= kPlainBytes + 1) {
+      const std::uint8_t* p = in_.cursor();
+      const std::uint8_t* const last = p + (left - kPlainBytes - 1);
+      const std::size_t names = strings_.size();
+      while (p <= last && !(p[0] & 0x81) && std::size_t{p[0]} >> 1 < names) {
+        std::size_t length = readPlain(p + 1, [&](auto v) { add(v); });
+        if (!length) break;
+        shape = nextShape(shape, p[0] >> 1);
+        p += 1 + length;
+      }
+      in_.skip(static_cast<std::size_t>(p - in_.cursor()));
+    }
+    std::uint32_t key = readKey();
+    if (key == kNone) break;
+    shape = nextShape(shape, key);
+    add(NextValue{*this});
+  }
+  charge(std::uint64_t{std::max(reading.count, room)} * sizeof(Value));
+  traits.lastDynamic = reading.count;
+  if (reading.count) {
+    members.names_ = shapeNames(shape);
+    members.size_ = std::exchange(reading.count, 0);
+  }
 }
 
 Value Amf3Reader::readDictionary() {
@@ -383,8 +473,8 @@ Value Amf3Reader::readDictionary() {
   charge(std::uint64_t{count} * 2 * sizeof(Value));
   dict.entries.reserve(allowance(count));
   for (std::uint32_t i = 0; i < count; ++i) {
-    Value key = readValue();
-    Value v = readValue();
+    Value key = readMember();
+    Value v = readMember();
     dict.entries.emplace_back(std::move(key), std::move(v));
   }
   done(slot, start);

@@ -79,8 +79,18 @@ class Amf3Reader {
   struct NextValue;
 
   std::uint32_t readU29Rest(std::uint8_t first);
-  std::string readString();
-  std::string readStringAfterHeader(std::uint32_t header);
+  std::string readString() { return std::string(readStringView()); }
+  std::string_view readStringView() { return readStringAfterHeader(readU29()); }
+  std::string_view readStringAfterHeader(std::uint32_t header) {
+    if (!(header & 1)) return stringReference(header >> 1);
+    return header == 1 ? std::string_view() : newString(header >> 1);  // the empty string is never a table entry
+  }
+  std::string_view stringReference(std::uint32_t index) {
+    if (index >= strings_.size()) badString(index);
+    charge(strings_[index].size());
+    return strings_[index];
+  }
+  std::string_view newString(std::uint32_t length);
   // A member name as its index in the string table; kNone for the empty name that ends them.
   std::uint32_t readKey() {
     std::uint8_t first = in_.readU8();
@@ -105,11 +115,15 @@ class Amf3Reader {
   void done(std::size_t slot, std::uint64_t start);
   [[noreturn]] void tooLarge() const;
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-  Value readInteger();
+  // Members and elements: integers, doubles and texts read in the loop that reads them, the
+  // other kinds by readComplex.
+  Value readMember();
+  Value readComplex(std::uint8_t marker);
   Value readDate();
   Value readXml(bool document);
   Value readArray();
   Value readObject();
+  void readDynamicMembers(Traits& traits, MemberList& members, Value* storage, std::uint32_t room);
   Value readBytes();
   Value readDictionary();
   Value readVector(std::uint8_t marker);
@@ -118,7 +132,7 @@ class Amf3Reader {
   AmfInput& in_;
   DecodeOptions options_;
   const ExternalRegistry& externals_;
-  std::vector<std::string> strings_;
+  std::vector<std::string_view> strings_;  // texts of the input, which outlives the reader
   std::vector<Value> objects_;
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                // parallel to objects_

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-void AmfInput::fail(const std::string& what) const { throw AmfError(what + " at byte " + std::to_string(pos_)); }
+void AmfInput::fail(const std::string& what) const { throw AmfError(what + " at byte " + std::to_string(offset())); }
 
 void AmfInput::truncated(std::size_t n) const {
   fail("truncated data: " + std::to_string(n) + " bytes needed, " + std::to_string(remaining()) + " left");
@@ -16,34 +16,34 @@ void AmfInput::requireItems(std::uint64_t count, std::size_t minBytes) const {
 
 std::uint16_t AmfInput::readU16() {
   need(2);
-  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
-  pos_ += 2;
+  const std::uint8_t* b = p_;
+  p_ += 2;
   return static_cast<std::uint16_t>(b[0] << 8 | b[1]);
 }
 
 std::uint32_t AmfInput::readU32() {
   need(4);
-  auto b = reinterpret_cast<const unsigned char*>(data_.data() + pos_);
-  pos_ += 4;
+  const std::uint8_t* b = p_;
+  p_ += 4;
   return std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
 }
 
 std::string_view AmfInput::readBytes(std::size_t n) {
   need(n);
-  std::string_view s = data_.substr(pos_, n);
-  pos_ += n;
+  std::string_view s(reinterpret_cast<const char*>(p_), n);
+  p_ += n;
   return s;
 }
 
-std::string AmfInput::readUtf8(std::size_t n) {
-  std::size_t start = pos_;
+std::string_view AmfInput::readUtf8View(std::size_t n) {
+  const std::uint8_t* start = p_;
   std::string_view raw = readBytes(n);
   std::size_t bad = firstInvalidUtf8(raw);
   if (bad != std::string_view::npos) {
-    pos_ = start + bad;
+    p_ = start + bad;
     fail("invalid UTF-8 in a text");
   }
-  return std::string(raw);
+  return raw;
 }
 
 namespace {
@@ -83,6 +83,12 @@ std::size_t firstInvalidUtf8(std::string_view sv) {
   auto s = reinterpret_cast<const unsigned char*>(sv.data());
   std::size_t n = sv.size(), i = 0;
   while (i < n) {
+    // Names and most texts are ASCII: skip them a word at a time.
+    std::uint64_t word;
+    if (i + 8 <= n && (std::memcpy(&word, s + i, 8), !(word & 0x8080808080808080u))) {
+      i += 8;
+      continue;
+    }
     if (s[i] < 0x80) {
       ++i;
       continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <set>
 
 namespace rt {
@@ -31,6 +32,76 @@ std::string_view trim(std::string_view s) {
 }
 
 }  // namespace
+
+MemberList::MemberList(NameList names, std::vector<Value> values) : names_(std::move(names)) {
+  relocate(values.size());
+  std::uninitialized_move(values.begin(), values.end(), values_);
+  size_ = static_cast<std::uint32_t>(values.size());
+}
+
+MemberList::MemberList(const MemberList& other) : names_(other.names_) {
+  relocate(other.size_);
+  std::uninitialized_copy_n(other.values_, other.size_, values_);
+  size_ = other.size_;
+}
+
+MemberList::MemberList(MemberList&& other) noexcept { *this = std::move(other); }
+
+MemberList& MemberList::operator=(const MemberList& other) {
+  if (this != &other) *this = MemberList(other);
+  return *this;
+}
+
+MemberList& MemberList::operator=(MemberList&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  names_ = std::move(other.names_);
+  other.names_ = NameList();
+  if (other.owned_) {
+    values_ = std::exchange(other.values_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    owned_ = std::exchange(other.owned_, false);
+  } else {
+    // The other's values lie in its object's block, which may go before this list does.
+    values_ = nullptr;
+    size_ = capacity_ = 0;
+    owned_ = false;
+    relocate(other.size_);
+    std::uninitialized_move_n(other.values_, other.size_, values_);
+    size_ = other.size_;
+    std::destroy_n(other.values_, other.size_);
+    other.size_ = 0;
+  }
+  return *this;
+}
+
+MemberList::~MemberList() { release(); }
+
+void MemberList::relocate(std::size_t capacity) {
+  if (capacity == 0) return;
+  auto* fresh = static_cast<Value*>(::operator new(capacity * sizeof(Value)));
+  std::uninitialized_move_n(values_, size_, fresh);
+  std::destroy_n(values_, size_);
+  if (owned_) ::operator delete(values_);
+  values_ = fresh;
+  capacity_ = static_cast<std::uint32_t>(capacity);
+  owned_ = true;
+}
+
+void MemberList::release() {
+  std::destroy_n(values_, size_);
+  if (owned_) ::operator delete(values_);
+  values_ = nullptr;
+  size_ = capacity_ = 0;
+  owned_ = false;
+}
+
+void MemberList::clear() {
+  names_ = NameList();
+  std::destroy_n(values_, size_);
+  size_ = 0;
+}
 
 const Value* Object::find(std::string_view key) const { return const_cast<Object*>(this)->find(key); }
 

@@ -76,8 +76,13 @@ class MemberList {
   MemberList() = default;
   // As many values as names, the n-th value the n-th name's.
   MemberList(NameList names, std::vector<Value> values);
+  MemberList(const MemberList& other);
+  MemberList(MemberList&& other) noexcept;
+  MemberList& operator=(const MemberList& other);
+  MemberList& operator=(MemberList&& other) noexcept;
+  ~MemberList();
 
-  std::size_t size() const;
+  std::size_t size() const { return size_; }
   bool empty() const { return size() == 0; }
   const NameList& names() const { return names_; }
   const std::string& name(std::size_t i) const { return names_[i]; }
@@ -93,8 +98,19 @@ class MemberList {
   Iterator<const Value> end() const { return {*this, size()}; }
 
  private:
+  friend class Amf3Reader;  // fills the values where the decoded object's block has room for them
+
+  // Moves the values into storage of its own, for `capacity` of them.
+  void relocate(std::size_t capacity);
+  void release();
+
   NameList names_;
-  std::vector<Value> values_;
+  Value* values_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
+  // Whether values_ was allocated by this list; otherwise it lies in the owning object's block
+  // and goes with it.
+  bool owned_ = false;
 };
 
 struct Array {
@@ -163,7 +179,7 @@ class Value {
   Value(double d) : v_(d) {}
   Value(const char* s) : v_(std::string(s)) {}
   Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
+  Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
   Value(Date d) : v_(d) {}
   Value(Xml x) : v_(std::make_shared<const Xml>(std::move(x))) {}
   Value(ArrayPtr a) : v_(std::move(a)) {}
@@ -254,18 +270,13 @@ std::string numberToString(double d);
 // optional sign, digits with a point and exponent, "0x" hex; anything else gives NaN.
 double parseNumber(std::string_view s);
 
-inline MemberList::MemberList(NameList names, std::vector<Value> values)
-    : names_(std::move(names)), values_(std::move(values)) {}
-inline std::size_t MemberList::size() const { return values_.size(); }
 inline Value& MemberList::value(std::size_t i) { return values_[i]; }
 inline const Value& MemberList::value(std::size_t i) const { return values_[i]; }
 inline void MemberList::emplace_back(std::string_view name, Value v) {
+  if (size_ == capacity_) relocate(capacity_ ? 2 * std::size_t{capacity_} : 4);
+  ::new (values_ + size_) Value(std::move(v));
+  ++size_;
   names_.push_back(name);
-  values_.push_back(std::move(v));
-}
-inline void MemberList::clear() {
-  names_ = NameList();
-  values_.clear();
 }
 template <class V>
 MemberList::Ref<V> MemberList::Iterator<V>::operator*() const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "runtime/amf/Amf0.h"
 #include "runtime/amf/Amf3.h"
@@ -270,6 +271,67 @@ TEST(Amf3, AnonymousObjectsWithTheSameMembersShareTheirNames) {
   EXPECT_FALSE(back->at(3).has("company_name"));
   EXPECT_EQ(back->at(0).get("gain").toInt(), 10);
   EXPECT_EQ(back->at(1).size(), 4u);
+}
+
+TEST(Amf3, AnonymousObjectsKeepEveryMemberWhateverTheCountsBefore) {
+  // Each object is sized from the one before it of the same traits: more members, fewer, none
+  // and far more must all come back whole, also from blocks that an earlier reply freed.
+  const int counts[] = {24, 24, 3, 0, 30, 1, 300, 2, 5, 24};
+  auto make = [&](int offset) {
+    std::vector<Value> records;
+    for (int n : counts) {
+      Value r = Value::object();
+      for (int i = 0; i < n; ++i) {
+        // Integers of every encoded length and sign, doubles and texts.
+        const Value plain[] = {offset + n * 1000 + i, -1 - offset,  (1 << 28) - 1 - offset,
+                               -(1 << 28) + offset,   0.5 + offset, 1e300};
+        r.set("m" + std::to_string(i), i % 2 ? Value("text " + std::to_string(offset + n + i)) : plain[i / 2 % 6]);
+      }
+      records.push_back(r);
+    }
+    return records;
+  };
+  std::vector<Value> records = make(0);
+  Value list = Value::array(records);
+  std::string enc = encodeAmf3(list);
+  for (int reply = 0; reply < 2; ++reply) {
+    AmfResult<Value> back = decodeAmf3(enc);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(*back, list) << "reply " << reply;
+  }
+
+  // Members taken from a decoded object outlive it, and one grown past its room keeps them all.
+  AmfResult<Value> back = decodeAmf3(enc);
+  ASSERT_TRUE(back.ok()) << back.error();
+  MemberList moved = std::move(back->at(1).asObject()->dynamicMembers);
+  MemberList copied = back->at(0).asObject()->dynamicMembers;
+  Value grown = back->at(2);
+  for (int i = 3; i < 40; ++i) grown.set("m" + std::to_string(i), i);
+  back = AmfResult<Value>::failure("");
+  ASSERT_TRUE(decodeAmf3(encodeAmf3(Value::array(make(7)))).ok());  // reuses the freed blocks
+  ASSERT_EQ(moved.size(), 24u);
+  ASSERT_EQ(copied.size(), 24u);
+  for (std::size_t i = 0; i < 24; ++i) {
+    EXPECT_EQ(moved.name(i), "m" + std::to_string(i));
+    EXPECT_EQ(moved.value(i), records[1].get(moved.name(i))) << i;
+    EXPECT_EQ(copied.value(i), records[0].get(copied.name(i))) << i;
+  }
+  ASSERT_EQ(grown.size(), 40u);
+  EXPECT_EQ(grown.get("m1").toString(), "text 4");
+  EXPECT_EQ(grown.get("m39").toInt(), 39);
+}
+
+TEST(Amf3, BlocksKeptForTheNextReplyGoWithTheirThread) {
+  // Seen by the leak checker of the sanitizer build: what a thread keeps must not outlive it.
+  std::vector<Value> records;
+  for (int n = 0; n < 4; ++n) {
+    records.push_back(Value::object());
+    for (int i = 0; i < 8; ++i) records.back().set("m" + std::to_string(i), n + i);
+  }
+  std::string enc = encodeAmf3(Value::array(records));
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(decodeAmf3(enc).ok());
+  }).join();
 }
 
 TEST(Amf3, ReferencesCountAsWhatTheyReferTo) {
