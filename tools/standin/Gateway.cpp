@@ -2,6 +2,7 @@
 
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
+#include "standin/CityCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -154,6 +155,7 @@ HandlerTable gameHandlers() {
   };
   t["Vr_player.get_player_info"] = [](Call& c) { return c.player().record; };
   addPlayerCalls(t);
+  addCityCalls(t);
   return t;
 }
 

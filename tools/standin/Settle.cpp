@@ -1,5 +1,6 @@
 #include "standin/Settle.h"
 
+#include "standin/CityCalls.h"
 #include "standin/Updates.h"
 
 namespace standin {
@@ -14,7 +15,10 @@ constexpr int kStaffWorking = 2;
 }  // namespace
 
 const std::vector<SettleRule>& settleRules() {
-  static const std::vector<SettleRule> rules = {settleScripts};
+  static const std::vector<SettleRule> rules = {
+      settleScripts,
+      settleCityWorld,
+  };
   return rules;
 }
 
