@@ -173,8 +173,7 @@ Json liveShowings(World& world, std::int64_t cinema) {
         out.push_back(showingOf(s, companyOf(p), film.empty() ? s.value("film", Json::object()) : film));
       }
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Json& a, const Json& b) { return bySerial(a, b, "broadcast_sn"); });
+  std::stable_sort(out.begin(), out.end(), [](const Json& a, const Json& b) { return bySerial(a, b, "broadcast_sn"); });
   return out;
 }
 
@@ -335,7 +334,7 @@ rt::Value broadcastFilm(Call& c) {
   Json& film = *ownFilm(p, c.arg(1).toInt64());
   if (num(film, "paramount_quantity") < 1) throw CallError{1, "PHP:高清CD库存不足"};
   // Two placements a month for each level of the president's office, and those bought.
-  const std::int64_t monthly = 2 * presidentLevel(c.world, p) + num(p.op, "7");
+  const std::int64_t monthly = std::int64_t{2} * presidentLevel(c.world, p) + num(p.op, "7");
   if (num(p.op, "6") >= monthly) throw CallError{1, "PHP:已超过今日最大投放高清CD数量"};
 
   const std::int64_t length = config(c.world, "broadcast_seconds", 3600);
@@ -344,14 +343,10 @@ rt::Value broadcastFilm(Call& c) {
   const double gain = static_cast<double>(num(film, "film_score")) * real(streetOf(c.world, row), "cpi") *
                       levelParam(c.world, buildingLevel(c.world, row)) *
                       static_cast<double>(config(c.world, "broadcast_gain", 10));
-  Json showing = {{"broadcast_sn", c.world.nextSerial()},
-                  {"player_id", p.playerId},
-                  {"film_sn", num(film, "film_sn")},
-                  {"street_building_id", cinema},
-                  {"gain", std::llround(gain)},
-                  {"event_time", end},
-                  {"company_name", companyOf(p)},
-                  {"film", filmFields(film, true)}};
+  Json showing = {{"broadcast_sn", c.world.nextSerial()}, {"player_id", p.playerId},
+                  {"film_sn", num(film, "film_sn")},      {"street_building_id", cinema},
+                  {"gain", std::llround(gain)},           {"event_time", end},
+                  {"company_name", companyOf(p)},         {"film", filmFields(film, true)}};
   p.list("film_broadcast").push_back(showing);
   film["paramount_quantity"] = num(film, "paramount_quantity") - 1;
   addToUpdate(c.cmd, "update_film", film);
@@ -361,9 +356,9 @@ rt::Value broadcastFilm(Call& c) {
 
 void dropEnded(Json& records, std::int64_t now) {
   if (!records.is_array()) return;
-  records.erase(std::remove_if(records.begin(), records.end(),
-                               [now](const Json& r) { return num(r, "event_time") <= now; }),
-                records.end());
+  records.erase(
+      std::remove_if(records.begin(), records.end(), [now](const Json& r) { return num(r, "event_time") <= now; }),
+      records.end());
 }
 
 }  // namespace

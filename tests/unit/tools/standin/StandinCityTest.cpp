@@ -14,6 +14,8 @@ using Json = nlohmann::json;
 using rt::Value;
 
 constexpr std::int64_t kNow = 2000000000;
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kDay = 86400;
 constexpr int kMall = 1014;    // 中环广场 in 中环 (people 18万, travel 0.35, cpi 3.2), level 3
 constexpr int kCinema = 1011;  // 中环大戏院, the same street, level 3
 constexpr double kLevel3 = 1.2;
@@ -82,7 +84,8 @@ class StandinCity : public testing::Test {
   }
   Json film() { return server->playerState("player")["film_list"][0]; }
   void seedShelf(Json sales) {
-    server->seedWorld({{"malls", {{std::to_string(kMall), {{"machines", {{{"shelf_id", 1}, {"ct", 1.5}, {"sales", sales}}}}}}}}});
+    server->seedWorld(
+        {{"malls", {{std::to_string(kMall), {{"machines", {{{"shelf_id", 1}, {"ct", 1.5}, {"sales", sales}}}}}}}}});
   }
 
   std::int64_t now = kNow;
@@ -105,7 +108,8 @@ TEST_F(StandinCity, CityStreetAndBuildingFiguresComeFromTheTables) {
   EXPECT_EQ(mall.get("cp").toInt(), std::lround(180000 * 0.35 * kLevel3 / 100));
 
   // A level the world holds for the building overrides the table's.
-  server->seedWorld({{"cinemas", {{std::to_string(kCinema), {{"street_building_level", 5}, {"showings", Json::array()}}}}}});
+  server->seedWorld(
+      {{"cinemas", {{std::to_string(kCinema), {{"street_building_level", 5}, {"showings", Json::array()}}}}}});
   EXPECT_EQ(call("Vr_city.get_building_info", {kCinema}).data().get("street_building_level").toInt(), 5);
 
   const std::pair<const char*, int> unknown[] = {
@@ -132,7 +136,7 @@ TEST_F(StandinCity, AShelfListsLiveSalesOfRivalsAndThePlayerAndDropsEndedOnes) {
   Value sale = placed.data();
   EXPECT_EQ(sale.get("sell_speed").toInt(), 2400);
   EXPECT_EQ(sale.get("sell_quantity").toInt(), 20);
-  EXPECT_EQ(sale.get("event_time").toInt64(), kNow + 20 * 60);
+  EXPECT_EQ(sale.get("event_time").toInt64(), kNow + 20 * kMinute);
   EXPECT_EQ(sale.get("company_name").toString(), "东方影业");
   EXPECT_EQ(placed.cmd().get("update_film").at(0).get("ordinary_quantity").toInt(), 30);
   EXPECT_EQ(film()["ordinary_quantity"], 30);
@@ -146,7 +150,7 @@ TEST_F(StandinCity, AShelfListsLiveSalesOfRivalsAndThePlayerAndDropsEndedOnes) {
   EXPECT_EQ(slots.at(1).get("player_id").toInt(), sale.get("player_id").toInt());
 
   // At its end the sale leaves the shelf (not a moment later), and stays with the player for its gain.
-  now = kNow + 20 * 60;
+  now = kNow + 20 * kMinute;
   EXPECT_EQ(call("Vr_film.get_shelf_sell_list", {kMall, 1}).data().size(), 0u);
   EXPECT_EQ(call("Vr_film.get_building_sell_list", {kMall}).data().at(0).get("list_count").toInt(), 0);
   EXPECT_EQ(server->playerState("player")["film_sell"].size(), 1u);
@@ -175,10 +179,10 @@ TEST_F(StandinCity, PlacingCdsIsRefusedWithAReasonAndTakesNothing) {
     std::vector<Value> args;
   };
   const Case cases[] = {
-      {"ten live sales", {kMall, 1, 7, 5}},    {"none", {kMall, 2, 7, 0}},
-      {"negative", {kMall, 2, 7, -3}},         {"beyond the stock", {kMall, 2, 7, 51}},
-      {"not the player's", {kMall, 2, 8, 5}},  {"no such machine", {kMall, 9, 7, 5}},
-      {"a cinema", {kCinema, 1, 7, 5}},        {"no such building", {4242, 1, 7, 5}},
+      {"ten live sales", {kMall, 1, 7, 5}},   {"none", {kMall, 2, 7, 0}},
+      {"negative", {kMall, 2, 7, -3}},        {"beyond the stock", {kMall, 2, 7, 51}},
+      {"not the player's", {kMall, 2, 8, 5}}, {"no such machine", {kMall, 9, 7, 5}},
+      {"a cinema", {kCinema, 1, 7, 5}},       {"no such building", {4242, 1, 7, 5}},
   };
   for (const Case& c : cases) {
     Reply r = call("Vr_film.sell_film", c.args);
@@ -191,12 +195,13 @@ TEST_F(StandinCity, PlacingCdsIsRefusedWithAReasonAndTakesNothing) {
   server->seedPlayer("player", {{"film_list", {{{"film_sn", 7}, {"film_score", 1}, {"ordinary_quantity", 50}}}}});
   Value sale = call("Vr_film.sell_film", {kMall, 2, 7, 50}).data();
   EXPECT_EQ(sale.get("sell_speed").toInt(), 1440);
-  EXPECT_EQ(sale.get("event_time").toInt64(), kNow + 50 * 60);
+  EXPECT_EQ(sale.get("event_time").toInt64(), kNow + 50 * kMinute);
 }
 
 TEST_F(StandinCity, AShowingTakesOneHdCdOneMonthlyPlacementAndPaysByTheTables) {
-  server->seedWorld({{"cinemas",
-                      {{std::to_string(kCinema), {{"showings", {rivalShowing(1, kNow + 1800), rivalShowing(2, kNow - 5)}}}}}}});
+  server->seedWorld(
+      {{"cinemas",
+        {{std::to_string(kCinema), {{"showings", {rivalShowing(1, kNow + 1800), rivalShowing(2, kNow - 5)}}}}}}});
   EXPECT_EQ(call("Vr_film.get_building_broadcast_list", {kCinema}).data().size(), 1u);
 
   Reply placed = call("Vr_film.broadcast_film", {kCinema, 7});
@@ -220,7 +225,7 @@ TEST_F(StandinCity, AShowingTakesOneHdCdOneMonthlyPlacementAndPaysByTheTables) {
 
 TEST_F(StandinCity, ShowingsWaitForAFreeScreenAndThePlacementsOfTheMonthRunOut) {
   Json running = Json::array();
-  for (int i = 1; i <= 6; ++i) running.push_back(rivalShowing(i, kNow + 600 * i));
+  for (int i = 1; i <= 6; ++i) running.push_back(rivalShowing(i, kNow + 10 * kMinute * i));
   server->seedWorld({{"cinemas", {{std::to_string(kCinema), {{"showings", running}}}}}});
   // Six screens are busy: the showing is booked from the first that frees.
   EXPECT_EQ(call("Vr_film.broadcast_film", {kCinema, 7}).data().get("event_time").toInt64(), kNow + 600 + 3600);
@@ -253,9 +258,9 @@ TEST_F(StandinCity, ShowingsWaitForAFreeScreenAndThePlacementsOfTheMonthRunOut) 
 TEST(StandinOpening, TheServerOpenedAFewGameMonthsBeforeItsOwnClockUnlessSeeded) {
   standin::World world;
   world.setClockSource([] { return static_cast<double>(kNow); });
-  EXPECT_EQ(world.serverStart(), kNow - 3 * 86400);
+  EXPECT_EQ(world.serverStart(), kNow - 3 * kDay);
   world.setClockSource([] { return static_cast<double>(kNow + 86400); });
-  EXPECT_EQ(world.serverStart(), kNow - 3 * 86400);  // fixed once asked
+  EXPECT_EQ(world.serverStart(), kNow - 3 * kDay);  // fixed once asked
 
   standin::World seeded;
   seeded.setServerStart(1234567890);
