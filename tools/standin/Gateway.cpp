@@ -2,6 +2,7 @@
 
 #include "runtime/amf/Amf3.h"
 #include "runtime/amf/Remoting.h"
+#include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
 #include "standin/OfficeCalls.h"
@@ -165,6 +166,7 @@ HandlerTable gameHandlers() {
   addResultCalls(t);
   addGoodsCalls(t);
   addOfficeCalls(t);
+  addCityCalls(t);
   return t;
 }
 

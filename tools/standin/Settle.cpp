@@ -1,5 +1,6 @@
 #include "standin/Settle.h"
 
+#include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
 #include "standin/ResultCalls.h"
@@ -17,8 +18,12 @@ constexpr int kStaffWorking = 2;
 
 const std::vector<SettleRule>& settleRules() {
   static const std::vector<SettleRule> rules = {
-      settleScripts, settleFilms, settleResults,
-      settleBurns,  // after every rule that reads ended burns: it drops them
+      settleScripts,
+      settleFilms,
+      settleResults,
+      // After every rule that reads ended burns: it drops them.
+      settleBurns,
+      settleCityWorld,
   };
   return rules;
 }

@@ -181,6 +181,11 @@ std::int64_t World::now() const {
   return base + offset_;
 }
 
+std::int64_t World::serverStart() const {
+  if (!serverStart_) serverStart_ = now() - kOpenedDaysBefore * 86400;
+  return *serverStart_;
+}
+
 void World::setNow(std::int64_t unixSeconds) { offset_ = unixSeconds - (now() - offset_); }
 
 void World::setClockSource(std::function<double()> unixSecondsNow) {

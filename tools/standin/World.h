@@ -117,9 +117,12 @@ class World {
   // An outside clock, such as a test's manual clock, in Unix seconds; empty: the system clock.
   // Setting it drops the offset, so the source alone tells the time until setNow.
   void setClockSource(std::function<double()> unixSecondsNow);
-  // The server's opening time in Unix seconds.
-  std::int64_t serverStart() const { return serverStart_; }
+  // The server's opening time in Unix seconds. Unless seeded or read back, it is fixed the first
+  // time it is asked, a few game months (local days) before the server clock then, so that a
+  // clock set by a test gives a game date near the opening rather than centuries later.
+  std::int64_t serverStart() const;
   void setServerStart(std::int64_t t) { serverStart_ = t; }
+  static constexpr std::int64_t kOpenedDaysBefore = 3;
 
   // Back to a fresh start: no accounts, players, arrangements or log, a common world made anew
   // at the next call, the clock without offset (a clock source stays).
@@ -136,7 +139,7 @@ class World {
   rt::Value pushed_;
   std::deque<LoggedCall> log_;
   std::int64_t offset_ = 0;
-  std::int64_t serverStart_ = now();
+  mutable std::optional<std::int64_t> serverStart_;
 };
 
 }  // namespace standin
