@@ -98,7 +98,8 @@ TEST_F(StandinOffice, EachSpeedUpTakesTheClientsPriceAndEndsItsProcess) {
     }
     EXPECT_EQ(call(c.method, c.serial).refused.has_value(), true) << c.method << " a second time";
   }
-  EXPECT_EQ(player->list("film_list")[0]["status"], 1) << "ended, so the next call stored the script";
+  EXPECT_EQ(player->list("film_list")[0]["status"], 0) << "written: it waits for its name";
+  EXPECT_LE(player->list("film_list")[0]["status_time"].get<double>(), kNow);
   EXPECT_TRUE(player->list("film_produce").empty());
   EXPECT_EQ(player->list("film_list")[1]["ordinary_quantity"], 45);
   EXPECT_TRUE(player->list("work_list").empty());
