@@ -548,7 +548,7 @@ class Runner {
     for (const auto& c : log) {
       if (c.method != method) continue;
       seen += "\n    " + c.args.dump();
-      found = found || !wanted || sameArgs(c.args, args);
+      found = found || !wanted || args.empty() || sameArgs(c.args, args);
     }
     if (!wanted && found) throw Failure{method + " was sent:" + seen};
     if (wanted && !found)
