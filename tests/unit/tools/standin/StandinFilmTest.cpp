@@ -3,79 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "runtime/amf/Remoting.h"
 #include "standin/Gateway.h"
 #include "standin/Standin.h"
+#include "unit/tools/standin/SignedIn.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using rt::Value;
 
-constexpr double kStart = 2000000000;
+using standintest::kStart;
+using standintest::Reply;
 
-struct Reply {
-  bool fault = false;
-  Value body;
-  int errNo() const { return body.get("errno").toInt(); }
-  Value data() const { return body.get("data"); }
-  Value cmd() const { return body.get("cmd"); }
-};
-
-class StandinFilm : public testing::Test {
+class StandinFilm : public standintest::SignedIn {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("standin_film_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    start();
-    server->world().accounts.create("player", "secret1");
-    signIn();
-  }
-  void TearDown() override {
-    server.reset();
-    fs::remove_all(dir);
-  }
-
-  void start() {
-    server = std::make_unique<standin::Standin>(standin::Options{.stateFile = (dir / "state.json").string()});
-    server->setClockSource([this] { return now; });
-  }
-  void restart() {
-    server.reset();
-    start();
-    signIn();
-  }
-  void signIn() {
-    const standin::Account* a = server->world().accounts.signIn("player", "secret1");
-    ASSERT_NE(a, nullptr);
-    session.clear();
-    Reply r = call("Vr_platform.kx_login", {a->id, a->session, "1"});
-    ASSERT_EQ(r.errNo(), 0);
-  }
-
-  Reply callOn(standin::Envelope kind, const std::string& method, const std::vector<Value>& args = {}) {
-    static const standin::HandlerTable game = standin::gameHandlers(), account = standin::accountHandlers();
-    standin::GatewayAnswer a = standin::runGateway(server->world(), kind == standin::Envelope::Game ? game : account,
-                                                   kind, rt::encodeCall(method, args), session);
-    if (!a.newSession.empty()) session = a.newSession;
-    auto reply = rt::decodeReply(a.body);
-    EXPECT_TRUE(reply) << method;
-    return reply ? Reply{reply->status, reply->body} : Reply{};
-  }
-  Reply call(const std::string& method, const std::vector<Value>& args = {}) {
-    return callOn(standin::Envelope::Game, method, args);
-  }
-  Json state() { return server->playerState("player"); }
-
-  fs::path dir;
-  double now = kStart;
-  std::unique_ptr<standin::Standin> server;
-  std::string session;
-
   // A company at president's level 1 with one idle scenarist, actor and director.
   void company(Json extra = Json::object()) {
     Json seed = {

@@ -4,56 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "runtime/amf/Remoting.h"
 #include "standin/Gateway.h"
 #include "standin/Standin.h"
+#include "unit/tools/standin/SignedIn.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using rt::Value;
 
-constexpr double kStart = 2000000000;
+using standintest::kStart;
+using standintest::Reply;
 
-struct Reply {
-  Value body;
-  int errNo() const { return body.get("errno").toInt(); }
-  std::string errMsg() const { return body.get("errmsg").toString(); }
-  Value data() const { return body.get("data"); }
-  Value cmd() const { return body.get("cmd"); }
-};
-
-class StandinGoods : public testing::Test {
+class StandinGoods : public standintest::SignedIn {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("standin_goods_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    server = std::make_unique<standin::Standin>(standin::Options{.stateFile = (dir / "state.json").string()});
-    server->setClockSource([this] { return now; });
-    server->world().accounts.create("player", "secret1");
-    const standin::Account* a = server->world().accounts.signIn("player", "secret1");
-    ASSERT_NE(a, nullptr);
-    ASSERT_EQ(call("Vr_platform.kx_login", {a->id, a->session, "1"}).errNo(), 0);
-  }
-  void TearDown() override {
-    server.reset();
-    fs::remove_all(dir);
-  }
-
-  Reply call(const std::string& method, const std::vector<Value>& args = {}) {
-    static const standin::HandlerTable game = standin::gameHandlers();
-    standin::GatewayAnswer a =
-        standin::runGateway(server->world(), game, standin::Envelope::Game, rt::encodeCall(method, args), session);
-    if (!a.newSession.empty()) session = a.newSession;
-    auto reply = rt::decodeReply(a.body);
-    EXPECT_TRUE(reply) << method;
-    return reply ? Reply{reply->body} : Reply{};
-  }
-  Json state() { return server->playerState("player"); }
   // A company at product level `level` with `money`, one released film (serial 7) and no
   // process, unless `more` says otherwise.
   void seed(int level, int money, const Json& more = Json::object()) {
@@ -64,11 +28,6 @@ class StandinGoods : public testing::Test {
     if (more.is_object()) data.update(more);
     server->seedPlayer("player", data);
   }
-
-  fs::path dir;
-  double now = kStart;
-  std::unique_ptr<standin::Standin> server;
-  std::string session;
 };
 
 TEST_F(StandinGoods, ABurnChargesStartsARunAndNeverCarriesTheStock) {
