@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
+from art import circle as art_circle, ellipse, line, poly as art_poly, radial  # noqa: E402
 from art import GOLD, GOLD_DARK, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SPROCKET, glow, rect, shape, vgrad  # noqa: E402
 
 W, H = 240, 160
@@ -22,34 +23,12 @@ W, H = 240, 160
 LEVELS = {1: ("#2f6f78", "#0e2a30"), 2: ("#6a3a8a", "#231233"), 3: ("#9a6a1a", "#3a2206")}
 
 
-def poly(*pts, fill=None, stroke=None, width=1):
-    c = {"poly": [round(p, 2) for p in pts]}
-    if fill:
-        c["fill"] = fill
-    if stroke:
-        c["stroke"] = {"color": stroke, "width": width}
-    return c
+def poly(*pts, **kw):
+    return art_poly(*pts, places=2, **kw)
 
 
-def circle(cx, cy, r, fill=None, stroke=None, width=1):
-    c = {"circle": [round(cx, 2), round(cy, 2), round(r, 2)]}
-    if fill:
-        c["fill"] = fill
-    if stroke:
-        c["stroke"] = {"color": stroke, "width": width}
-    return c
-
-
-def ellipse(x, y, w, h, fill):
-    return {"ellipse": [x, y, w, h], "fill": fill}
-
-
-def line(*pts, color, width=2):
-    return {"line": list(pts), "stroke": {"color": color, "width": width}}
-
-
-def radial(cx, cy, r, *stops):
-    return {"radial": [cx, cy, r], "stops": [list(s) for s in stops]}
+def circle(*c, **kw):
+    return art_circle(*c, places=2, **kw)
 
 
 def star(cx, cy, r, fill, inner=0.45):

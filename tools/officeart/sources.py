@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uipack"))
+from art import circle, ellipse, line, poly as art_poly, radial  # noqa: E402
 from art import (CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SERIF,  # noqa: E402
                  WOOD, WOOD_DARK, WOOD_LIGHT, glow, gold, rect, shape, text, vgrad)
 
@@ -21,29 +22,8 @@ W, H = 1024, 768
 ROOM_W, ROOM_H = 1000, 600
 
 
-def poly(*pts, fill=None, stroke=None, width=1):
-    c = {"poly": [round(p, 1) for p in pts]}
-    if fill:
-        c["fill"] = fill
-    if stroke:
-        c["stroke"] = {"color": stroke, "width": width}
-    return c
-
-
-def circle(cx, cy, r, fill):
-    return {"circle": [cx, cy, r], "fill": fill}
-
-
-def ellipse(x, y, w, h, fill):
-    return {"ellipse": [x, y, w, h], "fill": fill}
-
-
-def line(*pts, color, width=2):
-    return {"line": list(pts), "stroke": {"color": color, "width": width}}
-
-
-def radial(cx, cy, r, *stops):
-    return {"radial": [cx, cy, r], "stops": [list(s) for s in stops]}
+def poly(*pts, **kw):
+    return art_poly(*pts, places=1, **kw)
 
 
 def hgrad(x, w, *colors):

@@ -11,7 +11,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
-from art import GOLD, GOLD_LIGHT, rect, shape, vgrad  # noqa: E402
+from art import GOLD, GOLD_LIGHT, poly, rect, shape, vgrad  # noqa: E402
 
 SIZE = 120
 BACKDROPS = [("#2a6a8a", "#0f2a3a"), ("#6a4a3a", "#2a1a12"), ("#3a5a3a", "#142414"), ("#8a6a2a", "#2a1a08"),
@@ -19,10 +19,6 @@ BACKDROPS = [("#2a6a8a", "#0f2a3a"), ("#6a4a3a", "#2a1a12"), ("#3a5a3a", "#14241
 SKINS = ["#f2c8a0", "#e8b48a", "#d9a070"]
 HAIRS = ["#1a0f0a", "#3a2414", "#5a3a1a", "#101014"]
 CLOTHES = ["#3a6a9a", "#6a5a4a", "#2a3a5a", "#1a1a1a", "#8a2a3a", "#3a6a4a"]
-
-
-def poly(*pts, fill):
-    return {"poly": list(pts), "fill": fill}
 
 
 def portrait(head_id, sex):

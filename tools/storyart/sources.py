@@ -11,40 +11,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uipack"))
+from art import circle, ellipse, line, poly, radial  # noqa: E402
 from art import (CREAM, GOLD, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SERIF, WOOD_DARK,  # noqa: E402
                  glow, rect, shape, text, vgrad)
 
 W, H = 1024, 768
-
-
-def poly(*pts, fill=None, stroke=None, width=1):
-    c = {"poly": list(pts)}
-    if fill:
-        c["fill"] = fill
-    if stroke:
-        c["stroke"] = {"color": stroke, "width": width}
-    return c
-
-
-def circle(cx, cy, r, fill=None, stroke=None, width=1):
-    c = {"circle": [cx, cy, r]}
-    if fill:
-        c["fill"] = fill
-    if stroke:
-        c["stroke"] = {"color": stroke, "width": width}
-    return c
-
-
-def ellipse(x, y, w, h, fill):
-    return {"ellipse": [x, y, w, h], "fill": fill}
-
-
-def line(*pts, color, width=2):
-    return {"line": list(pts), "stroke": {"color": color, "width": width}}
-
-
-def radial(cx, cy, r, *stops):
-    return {"radial": [cx, cy, r], "stops": [list(s) for s in stops]}
 
 
 def skyline(base, color, seed):

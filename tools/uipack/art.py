@@ -60,6 +60,41 @@ def rect(x, y, w, h, fill=None, r=0, stroke=None, width=1):
     return c
 
 
+def _at(values, places):
+    """The coordinates as given, or rounded to `places` decimals (generators that compute them)."""
+    return list(values) if places is None else [round(v, places) for v in values]
+
+
+def poly(*pts, fill=None, stroke=None, width=1, places=None):
+    c = {"poly": _at(pts, places)}
+    if fill:
+        c["fill"] = fill
+    if stroke:
+        c["stroke"] = {"color": stroke, "width": width}
+    return c
+
+
+def circle(cx, cy, r, fill=None, stroke=None, width=1, places=None):
+    c = {"circle": _at((cx, cy, r), places)}
+    if fill:
+        c["fill"] = fill
+    if stroke:
+        c["stroke"] = {"color": stroke, "width": width}
+    return c
+
+
+def ellipse(x, y, w, h, fill):
+    return {"ellipse": [x, y, w, h], "fill": fill}
+
+
+def line(*pts, color, width=2):
+    return {"line": list(pts), "stroke": {"color": color, "width": width}}
+
+
+def radial(cx, cy, r, *stops):
+    return {"radial": [cx, cy, r], "stops": [list(s) for s in stops]}
+
+
 def text(name, x, y, w, h, size=22, color=CREAM, bold=False, align="center", family=SANS, value="", **extra):
     n = {"type": "text", "x": x, "y": y, "width": w, "height": h,
          "font": {"family": family, "size": size, "color": color, "bold": bold, "align": align}}
