@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "standin/Limits.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -35,13 +36,6 @@ double real(const Json& j, const char* key) {
 
 long long config(const World& world, const char* code, long long fallback) {
   return world.tables().config(code, fallback);
-}
-
-int presidentLevel(const World& world, const Player& p) {
-  int level = std::max(1, p.record.get("department1").toInt());
-  const std::int64_t up = p.record.get("department1_uptime").toInt64();
-  if (up > 0 && up <= world.now()) ++level;
-  return level;
 }
 
 const Json& building(const World& world, std::int64_t id, int type, const char* refusal) {
@@ -333,9 +327,8 @@ rt::Value broadcastFilm(Call& c) {
   const Json& row = building(c.world, cinema, kCinema, "PHP:这里没有电影院");
   Json& film = *ownFilm(p, c.arg(1).toInt64());
   if (num(film, "paramount_quantity") < 1) throw CallError{1, "PHP:高清CD库存不足"};
-  // Two placements a month for each level of the president's office, and those bought.
-  const std::int64_t monthly = std::int64_t{2} * presidentLevel(c.world, p) + num(p.op, "7");
-  if (num(p.op, "6") >= monthly) throw CallError{1, "PHP:已超过今日最大投放高清CD数量"};
+  if (num(p.op, "6") >= companyLimit(c.world, p, Limit::Placements))
+    throw CallError{1, "PHP:已超过今日最大投放高清CD数量"};
 
   const std::int64_t length = config(c.world, "broadcast_seconds", 3600);
   const std::int64_t end =

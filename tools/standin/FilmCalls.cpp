@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "standin/Limits.h"
 #include "standin/PlayerCalls.h"
 #include "standin/Records.h"
 #include "standin/Updates.h"
@@ -21,9 +22,6 @@ constexpr int kStaffIdle = 1;
 constexpr int kStaffWorking = 2;
 constexpr int kNameMax = 24;
 constexpr int kProficiencyGain = 2;
-// Films a month by the president's office level 1 to 10, before bought quotas; the client
-// holds the same figures.
-constexpr std::array<int, 10> kFilmsPerMonth{3, 4, 6, 7, 7, 8, 9, 10, 11, 12};
 
 std::int64_t num(const nlohmann::json& record, const char* key) {
   auto it = record.find(key);
@@ -49,14 +47,6 @@ void setBusy(nlohmann::json& staff, std::int64_t until) {
 void setIdle(nlohmann::json& staff) {
   staff["status"] = kStaffIdle;
   staff["status_time"] = 0;
-}
-
-int levelOf(const World& world, const Player& p, int department) {
-  const std::string key = "department" + std::to_string(department);
-  int level = std::max(1, p.record.get(key).toInt());
-  const std::int64_t up = p.record.get(key + "_uptime").toInt64();
-  if (up > 0 && up <= world.now()) ++level;
-  return level;
 }
 
 long long config(const World& world, const char* code, long long fallback) {
@@ -233,9 +223,7 @@ rt::Value makeFilm(Call& c) {
   if (!actor) throw CallError{1, "PHP:没有这名艺人"};
   if (!idle(*director, now)) throw CallError{1, "PHP:没有空闲的导演。"};
   if (!idle(*actor, now)) throw CallError{1, "PHP:没有空闲的艺人。"};
-  const int level = presidentLevel(c.world, p);
-  const std::int64_t monthly = kFilmsPerMonth[static_cast<std::size_t>(std::clamp(level, 1, 10) - 1)] + num(p.op, "3");
-  if (num(p.op, "2") >= monthly) throw CallError{1, "PHP:已超过今日最大拍摄电影数量"};
+  if (num(p.op, "2") >= companyLimit(c.world, p, Limit::Films)) throw CallError{1, "PHP:已超过今日最大拍摄电影数量"};
   if (runningProcesses(c.world, p) >= config(c.world, "process_max", 5))
     throw CallError{1, "PHP:您当前的进程已满，不可以增加新的进程。"};
   const std::int64_t cost = config(c.world, "film_money", 5000) + num(*film, "set_need") * 20;
@@ -298,9 +286,6 @@ rt::Value releaseFilm(Call& c) {
 }
 
 }  // namespace
-
-int presidentLevel(const World& world, const Player& player) { return levelOf(world, player, 1); }
-int productLevel(const World& world, const Player& player) { return levelOf(world, player, 2); }
 
 int runningProcesses(const World& world, Player& p) {
   const std::int64_t now = world.now();

@@ -19,8 +19,4 @@ void settleFilms(World& world, Player& player, rt::Value& cmd);
 // shot, CD runs, part-time jobs, talent searches and department upgrades not yet ended.
 int runningProcesses(const World& world, Player& player);
 
-// The president's office and the product department at their effective levels.
-int presidentLevel(const World& world, const Player& player);
-int productLevel(const World& world, const Player& player);
-
 }  // namespace standin

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "standin/Limits.h"
 #include "standin/Records.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -20,21 +21,11 @@ constexpr int kOrdinary = 1;
 constexpr int kParamount = 2;
 constexpr int kWriting = 0;
 constexpr int kShooting = 2;
-constexpr int kProduct = 2;
 constexpr int kDepartments = 5;
 
 std::int64_t num(const Json& r, const char* key) { return r.value(key, std::int64_t{0}); }
 
 std::int64_t money(const Player& p) { return static_cast<std::int64_t>(p.record.get("money").toNumber()); }
-
-// The product department's effective level: a stored 0 counts as 1, a finished upgrade as one
-// more, as the client counts it.
-std::int64_t productLevel(const World& world, const Player& p) {
-  const std::string key = "department" + std::to_string(kProduct);
-  std::int64_t level = std::max<std::int64_t>(1, static_cast<std::int64_t>(p.record.get(key).toNumber()));
-  std::int64_t up = static_cast<std::int64_t>(p.record.get(key + "_uptime").toNumber());
-  return up > 0 && up <= world.now() ? level + 1 : level;
-}
 
 // Every timed process the player runs, as the cap of processes counts them.
 std::int64_t processes(const World& world, Player& p) {
