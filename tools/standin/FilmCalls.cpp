@@ -7,6 +7,7 @@
 
 #include "standin/Limits.h"
 #include "standin/PlayerCalls.h"
+#include "standin/Quests.h"
 #include "standin/Records.h"
 #include "standin/Updates.h"
 
@@ -282,6 +283,8 @@ rt::Value releaseFilm(Call& c) {
     addToUpdate(c.cmd, "update_actor", *a);
   }
   mergeUpdate(c.cmd, updatePlayer(p, {"prestige", "film_quantity"}));
+  advanceQuests(c.world, p, c.cmd, Goal::ReleaseFilm);
+  advanceQuests(c.world, p, c.cmd, Goal::Prestige, p.record.get("prestige").toInt());
   return rt::Value(true);
 }
 

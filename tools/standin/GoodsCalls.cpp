@@ -6,6 +6,7 @@
 #include <string>
 
 #include "standin/Limits.h"
+#include "standin/Quests.h"
 #include "standin/Records.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -100,6 +101,7 @@ rt::Value burn(Call& c, int type) {
   rt::Value cmd = rt::Value::object();
   cmd.set("update_player", player);
   mergeUpdate(c.cmd, cmd);
+  advanceQuests(c.world, p, c.cmd, type == kOrdinary ? Goal::BurnCd : Goal::BurnHdCd);
   return jsonToValue(run);
 }
 

@@ -77,7 +77,7 @@ TEST_F(StandinFilm, WritingIsRefusedForEachUnmetCondition) {
 }
 
 TEST_F(StandinFilm, AScriptIsWrittenNamedShotAndReleased) {
-  company();
+  company({{"quest_list", {{{"quest_id", 120104}, {"status", 1}}}}});  // "release a film", running
   server->world().scriptRandom("script_score", 70);
   Reply made = call("Vr_film.make_script", {1, 2, 5});
   ASSERT_EQ(made.errNo(), 0);
@@ -121,6 +121,7 @@ TEST_F(StandinFilm, AScriptIsWrittenNamedShotAndReleased) {
   EXPECT_EQ(state()["scenarist_list"][0]["proficiency"], 12);
   EXPECT_EQ(state()["actor_list"][0]["status"], 1) << "freed when the shooting ended";
   EXPECT_EQ(state()["actor_list"][0]["proficiency1"], 2);
+  EXPECT_EQ(released.cmd().get("update_quset").at(0).get("condition_finish").toInt(), 1);
   expectRefused(call("Vr_film.release_film", {sn}), "PHP:没有待发行的电影");
 }
 

@@ -55,4 +55,13 @@ TEST_F(StandinQuest, PrestigeIsSetNotCounted) {
   EXPECT_EQ(progress(120110), 500);
 }
 
+TEST_F(StandinQuest, AcceptingStartsAWaitingQuestOnce) {
+  standintest::Reply accepted = call("Vr_quest.accept_quest", {120100});
+  ASSERT_EQ(accepted.errNo(), 0);
+  EXPECT_EQ(accepted.cmd().get("update_quset").at(0).get("status").toInt(), 1);
+  EXPECT_EQ(state()["quest_list"][0]["status"], 1);
+  EXPECT_EQ(call("Vr_quest.accept_quest", {120100}).errMsg(), "PHP:任务已经接受");
+  EXPECT_EQ(call("Vr_quest.accept_quest", {120105}).errMsg(), "PHP:任务不存在");
+}
+
 }  // namespace
