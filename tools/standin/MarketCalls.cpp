@@ -32,8 +32,8 @@ struct Kind {
 
 const Kind kActor{"actor", "actor_list", "update_actor", Limit::Actors, Goal::HireActor, "艺人"};
 const Kind kDirector{"director", "director_list", "update_director", Limit::Directors, Goal::HireDirector, "导演"};
-const Kind kScenarist{"scenarist", "scenarist_list", "update_scenarist", Limit::Scenarists, Goal::HireScenarist,
-                      "编剧"};
+const Kind kScenarist{"scenarist",       "scenarist_list",    "update_scenarist",
+                      Limit::Scenarists, Goal::HireScenarist, "编剧"};
 const Kind kSearcher{"searcher", "searcher_list", "update_searcher", Limit::Scouts, Goal::HireScout, "星探"};
 
 std::int64_t num(const Json& r, const char* key) {
@@ -70,6 +70,7 @@ rt::Value marketList(Call& c, const Kind& k) {
 
 // The prestige a named director or scenarist asks of the company, by the stage of its row.
 std::int64_t prestigeNeed(const World& world, const Json& candidate, const Kind& k) {
+  if (&k != &kDirector && &k != &kScenarist) return 0;
   const std::string idKey = std::string(k.name) + "_id";
   const std::int64_t id = num(candidate, idKey.c_str());
   if (id <= 0) return 0;
@@ -149,8 +150,8 @@ rt::Value dismiss(Call& c, const Kind& k) {
 }  // namespace
 
 long long recruitFee(const Json& candidate, const std::string& kind) {
-  const long long sum = num(candidate, "talent1") + num(candidate, "talent2") + num(candidate, "talent3") +
-                        num(candidate, "talent4");
+  const long long sum =
+      num(candidate, "talent1") + num(candidate, "talent2") + num(candidate, "talent3") + num(candidate, "talent4");
   const long long efficiency = num(candidate, "efficiency");
   if (kind == "actor") return sum / 10 * 100;
   if (kind == "searcher") return (sum + efficiency * 2) * 100;

@@ -47,8 +47,8 @@ TEST_F(StandinMarket, EveryKindIsListedWithARefreshTimeAheadAndANewCompanyCanAff
     for (const Json& c : market()[kind]) {
       const int id = c[std::string(kind) + "_id"].get<int>();
       const Json& row = server->world().tables().row(kind, id);
-      (id == 0 ? generic : named).insert(id == 0 ? static_cast<int>(generic.size()) + 1
-                                                 : row[std::string(kind) + "_stage"].get<int>());
+      (id == 0 ? generic : named)
+          .insert(id == 0 ? static_cast<int>(generic.size()) + 1 : row[std::string(kind) + "_stage"].get<int>());
     }
     EXPECT_EQ(generic, (std::set<int>{1, 2, 3})) << kind;
     EXPECT_EQ(named, (std::set<int>{1, 2, 3})) << kind;
@@ -72,8 +72,13 @@ TEST_F(StandinMarket, ARecruitChargesTheShownFeeHiresAndCountsTowardsTheQuest) {
   server->seedPlayer("player", {{"player", {{"money", 30000}}},
                                 {"director_list", Json::array()},
                                 {"quest_list", {{{"quest_id", 120102}, {"status", 1}}}}});
-  offer("director", {{"director_sn", 900}, {"director_name", "阿强"}, {"talent1", 10}, {"talent2", 20},
-                     {"talent3", 30}, {"talent4", 40}, {"efficiency", 50}});
+  offer("director", {{"director_sn", 900},
+                     {"director_name", "阿强"},
+                     {"talent1", 10},
+                     {"talent2", 20},
+                     {"talent3", 30},
+                     {"talent4", 40},
+                     {"efficiency", 50}});
   Reply r = call("Vr_worker.recruit_director", {900});
   ASSERT_EQ(r.errNo(), 0) << r.errMsg();
   EXPECT_EQ(r.cmd().get("update_player").get("money").toInt(), 30000 - 20000);
@@ -86,6 +91,12 @@ TEST_F(StandinMarket, ARecruitChargesTheShownFeeHiresAndCountsTowardsTheQuest) {
   Reply again = call("Vr_worker.recruit_director", {900});
   EXPECT_NE(again.errNo(), 0);
   EXPECT_NE(again.errMsg().find("已被招募"), std::string::npos);
+
+  // Actors of any stage ask no prestige.
+  offer("actor", {{"actor_sn", 903}, {"actor_id", 1004}});
+  Reply actor = call("Vr_worker.recruit_actor", {903});
+  ASSERT_EQ(actor.errNo(), 0) << actor.errMsg();
+  EXPECT_EQ(actor.cmd().get("update_player").get("money").toInt(), 10000 - 1900);
 }
 
 TEST_F(StandinMarket, RecruitsAreRefusedAtTheCapWithoutMoneyOrPrestigeAndForBadSerials) {
@@ -111,7 +122,8 @@ TEST_F(StandinMarket, RecruitsAreRefusedAtTheCapWithoutMoneyOrPrestigeAndForBadS
     EXPECT_EQ(market()["actor"].size(), 1u) << c.what << ": still listed";
   }
 
-  server->seedPlayer("player", {{"player", {{"money", 1000000}, {"prestige", 4799}}}, {"scenarist_list", Json::array()}});
+  server->seedPlayer("player",
+                     {{"player", {{"money", 1000000}, {"prestige", 4799}}}, {"scenarist_list", Json::array()}});
   offer("scenarist", {{"scenarist_sn", 902}, {"scenarist_id", 4}});  // a named one of stage 2
   Reply r = call("Vr_worker.recruit_scenarist", {902});
   EXPECT_NE(r.errNo(), 0);
@@ -136,7 +148,9 @@ TEST_F(StandinMarket, DismissalsAreRefusedWhileThePersonIsBusy) {
   };
   for (const Case& c : busy) {
     const std::string list = std::string(c.kind) + "_list";
-    Json seed = {{"film_list", Json::array()}, {"work_list", Json::array()}, {"search_list", Json::array()},
+    Json seed = {{"film_list", Json::array()},
+                 {"work_list", Json::array()},
+                 {"search_list", Json::array()},
                  {list, {{{std::string(c.kind) + "_sn", 7}}}}};
     seed.update(c.seed);
     server->seedPlayer("player", seed);

@@ -93,15 +93,9 @@ void UIPersonnelEmployeesItem::setData(rt::Any value) {
   const std::string shape = getLang("tip_shape");
   const std::string contract = getLang("tip_contract");
   auto staff = [&](const auto& r, int proficiency) {
-    return std::vector<std::string>{std::to_string(r.talent1),
-                                    std::to_string(r.talent3),
-                                    std::to_string(proficiency),
-                                    salary,
-                                    shape,
-                                    std::to_string(r.talent2),
-                                    std::to_string(r.talent4),
-                                    std::to_string(r.efficiency) + "%",
-                                    contract};
+    return std::vector<std::string>{
+        std::to_string(r.talent1), std::to_string(r.talent3), std::to_string(proficiency),        salary,  shape,
+        std::to_string(r.talent2), std::to_string(r.talent4), std::to_string(r.efficiency) + "%", contract};
   };
   if (dir) {
     image->setHeadID(dir->head_id);

@@ -149,10 +149,9 @@ void UIPersonnelItem::setData(rt::Any value) {
   setVisible(true);
   btnInfo->setVisible(false);
   auto staff = [&](const auto& r, bool named, const std::string& rowName, std::string prestige) {
-    std::vector<std::string> values = {std::to_string(r.talent1), std::to_string(r.talent3),
-                                       std::to_string(r.efficiency) + "%", grouped(fee(r)),
-                                       std::to_string(r.talent2), std::to_string(r.talent4),
-                                       getLang("tip_determined")};
+    std::vector<std::string> values = {
+        std::to_string(r.talent1), std::to_string(r.talent3), std::to_string(r.efficiency) + "%", grouped(fee(r)),
+        std::to_string(r.talent2), std::to_string(r.talent4), getLang("tip_determined")};
     if (named) values.push_back(std::move(prestige));
     image->setHeadID(r.head_id);
     fill(KIND_STAFF, named ? goldName(rowName) : Lang::plain(rowName), values);
@@ -178,7 +177,8 @@ void UIPersonnelItem::setData(rt::Any value) {
 }
 
 void UIPersonnelItem::infoHandler() {
-  if (auto a = data().get<ActorVO>()) AppUtil::send(Notis::UI_SHOW, ScreenClass::named(rt::Any(a)), "UICheckActorDetailed");
+  if (auto a = data().get<ActorVO>())
+    AppUtil::send(Notis::UI_SHOW, ScreenClass::named(rt::Any(a)), "UICheckActorDetailed");
 }
 
 void UIPersonnelItem::okHandler() {
@@ -196,8 +196,8 @@ void UIPersonnelItem::okHandler() {
   if (auto r = d.get<DirectorVO>())
     ask = Ask{UserProxy::SET_DIRECTOR, u->directorList.size(), "txt4", "Vr_worker.recruit_director", r->director_sn};
   else if (auto s = d.get<ScenaristVO>())
-    ask = Ask{UserProxy::SET_SCENARIST, u->scenaristList.size(), "txt5", "Vr_worker.recruit_scenarist",
-              s->scenarist_sn};
+    ask =
+        Ask{UserProxy::SET_SCENARIST, u->scenaristList.size(), "txt5", "Vr_worker.recruit_scenarist", s->scenarist_sn};
   else if (auto a = d.get<ActorVO>())
     ask = Ask{UserProxy::SET_ACTOR, u->actorList.size(), "txt3", "Vr_worker.recruit_actor", a->actor_sn};
   else if (auto c = d.get<SearcherVO>())
@@ -205,8 +205,8 @@ void UIPersonnelItem::okHandler() {
   if (!ask) return;
   const std::optional<int> cap = u->setLimit(ask->limit);
   if (cap && static_cast<long long>(ask->count) >= *cap) {
-    const std::string text = getLang("txt1", {*cap}) + getLang("txt2", {rt::Value(getLang(ask->word))}) + "\n\n" +
-                             getLang("txtRed");
+    const std::string text =
+        getLang("txt1", {*cap}) + getLang("txt2", {rt::Value(getLang(ask->word))}) + "\n\n" + getLang("txtRed");
     AppUtil::showConfirm(
         text, [](const rt::Any&) { AppUtil::send(Notis::UI_SHOW, ScreenClass::named({}), PRESIDENT_MAIN); }, {},
         getLang("btn_up"), getLang("btn_close"));

@@ -11,8 +11,7 @@ UIPersonnelMain::UIPersonnelMain() : UIDepartmentHub(FILE_NAME, NAME, COUNTER_KE
 
 void UIPersonnelMain::loadRhand() {
   UIDepartmentHub::loadRhand();
-  for (std::size_t i = 0; i < itemsButton.size(); ++i)
-    itemsButton[i]->setText(getLang("btn" + std::to_string(i + 1)));
+  for (std::size_t i = 0; i < itemsButton.size(); ++i) itemsButton[i]->setText(getLang("btn" + std::to_string(i + 1)));
 }
 
 std::vector<std::string> UIPersonnelMain::statusLines() const {

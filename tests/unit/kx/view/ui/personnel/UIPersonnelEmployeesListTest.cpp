@@ -1,15 +1,14 @@
 // The personnel department: its hub's lines, the roster by kind with its refresh rules, and
 // dismissing with the confirm.
 
-#include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
-
 #include <gtest/gtest.h>
 
 #include "PersonnelFixture.h"
-#include "runtime/display/TextField.h"
 #include "kx/control/UpdateUserCommand.h"
 #include "kx/util/DialogRecord.h"
+#include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "runtime/display/TextField.h"
 #include "runtime/io/LocalStorage.h"
 #include "support/TempDir.h"
 
@@ -77,8 +76,7 @@ TEST_F(Roster, RowsShowEachKindsNineLines) {
 
   s->itemsType[3]->testClick();
   EXPECT_EQ(column(row.itemsType)[4], " ") << "a scout's fifth line";
-  EXPECT_EQ(column(row.itemsTxt),
-            (std::vector<std::string>{"5", "7", "0", "空闲", "", "0", "0", "95%", "0/天"}));
+  EXPECT_EQ(column(row.itemsTxt), (std::vector<std::string>{"5", "7", "0", "空闲", "", "0", "0", "95%", "0/天"}));
 }
 
 TEST_F(Roster, TheActorsTabComesBackAtEachShowingAndOnStaffListsButNotOnScenarists) {
@@ -91,8 +89,11 @@ TEST_F(Roster, TheActorsTabComesBackAtEachShowingAndOnStaffListsButNotOnScenaris
     const char* note;
     int tab;
   };
-  const Case cases[] = {{U::UPDATE_SCENARIST_LIST, 2}, {U::UPDATE_ACTOR_LIST, 3},   {U::UPDATE_DIRECTOR_LIST, 3},
-                        {U::UPDATE_SEARCHER_LIST, 3},  {U::UPDATE_SEARCH_LIST, 3}};
+  const Case cases[] = {{U::UPDATE_SCENARIST_LIST, 2},
+                        {U::UPDATE_ACTOR_LIST, 3},
+                        {U::UPDATE_DIRECTOR_LIST, 3},
+                        {U::UPDATE_SEARCHER_LIST, 3},
+                        {U::UPDATE_SEARCH_LIST, 3}};
   for (const Case& c : cases) {
     s->itemsType[1]->testClick();
     send(c.note);
@@ -187,8 +188,7 @@ TEST_F(PersonnelHub, ItsLinesFollowThePersonnelLevelAndItsFirstButtonOpensTheRos
   for (auto [level, gain] : cases) {
     model->playerVO.department5 = level;
     hub->update();
-    EXPECT_EQ(lastStatus(),
-              "部门:人事部\n等级:" + std::to_string(level) + "级\n情报刺探:否\n工作效益增益:" + gain);
+    EXPECT_EQ(lastStatus(), "部门:人事部\n等级:" + std::to_string(level) + "级\n情报刺探:否\n工作效益增益:" + gain);
   }
   EXPECT_EQ(AppUtil::storage->getInt("open_personnel_number_42"), 2);
   hub->itemsButton[0]->testClick();

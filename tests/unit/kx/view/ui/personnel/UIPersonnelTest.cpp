@@ -1,13 +1,12 @@
 // The talent market: the per-tab cache until the refresh time and its countdown, the order and
 // lines of each kind's rows, the cap dialog and recruiting.
 
-#include "kx/view/ui/personnel/UIPersonnel.h"
-
 #include <gtest/gtest.h>
 
 #include "PersonnelFixture.h"
-#include "runtime/display/TextField.h"
 #include "kx/util/DialogRecord.h"
+#include "kx/view/ui/personnel/UIPersonnel.h"
+#include "runtime/display/TextField.h"
 
 namespace {
 
@@ -21,12 +20,24 @@ rt::Value market(double refresh, std::vector<rt::Value> rows) {
   return reply(obj({{"refresh_time", refresh}, {"list", list(std::move(rows))}}));
 }
 rt::Value actor(int sn, const std::string& name, int t1 = 13, int t2 = 8, int t3 = 6, int t4 = 4) {
-  return obj({{"actor_sn", sn}, {"actor_name", name}, {"talent1", t1}, {"talent2", t2}, {"talent3", t3},
-              {"talent4", t4}, {"growth", 1.15}, {"head_id", 3}});
+  return obj({{"actor_sn", sn},
+              {"actor_name", name},
+              {"talent1", t1},
+              {"talent2", t2},
+              {"talent3", t3},
+              {"talent4", t4},
+              {"growth", 1.15},
+              {"head_id", 3}});
 }
 rt::Value director(int sn, int id, const std::string& name = "导演") {
-  return obj({{"director_sn", sn}, {"director_id", id}, {"director_name", name}, {"talent1", 10}, {"talent2", 20},
-              {"talent3", 30}, {"talent4", 40}, {"efficiency", 50}});
+  return obj({{"director_sn", sn},
+              {"director_id", id},
+              {"director_name", name},
+              {"talent1", 10},
+              {"talent2", 20},
+              {"talent3", 30},
+              {"talent4", 40},
+              {"efficiency", 50}});
 }
 
 class Market : public PersonnelTest {
@@ -138,8 +149,7 @@ TEST_F(Market, DirectorsAndScenaristsAreSortedByTheirIdsAsText) {
   answer(kScenarists,
          market(kNow + 60, {obj({{"scenarist_id", 9}}), obj({{"scenarist_id", 10}}), obj({{"scenarist_id", 0}})}));
   ids.clear();
-  for (const auto& r : *s->cache.at(UIPersonnel::TAB_SCENARIST).list)
-    ids.push_back(r.get<ScenaristVO>()->scenarist_id);
+  for (const auto& r : *s->cache.at(UIPersonnel::TAB_SCENARIST).list) ids.push_back(r.get<ScenaristVO>()->scenarist_id);
   EXPECT_EQ(ids, (std::vector<int>{0, 10, 9}));
 }
 
@@ -158,12 +168,12 @@ TEST_F(Market, RowsShowTheFeesAndLinesOfTheirKind) {
   auto scenarist = std::make_shared<ScenaristVO>(VOUtil::getVO<ScenaristVO>(
       obj({{"scenarist_id", 4}, {"scenarist_name", "编"}, {"talent1", 1}, {"efficiency", 2}})));
   auto scout = std::make_shared<SearcherVO>(VOUtil::getVO<SearcherVO>(obj({{"searcher_name", "阿辉"},
-                                                                            {"talent1", 5},
-                                                                            {"talent2", 5},
-                                                                            {"talent3", 5},
-                                                                            {"talent4", 5},
-                                                                            {"proficiency", 7},
-                                                                            {"efficiency", 15}})));
+                                                                           {"talent1", 5},
+                                                                           {"talent2", 5},
+                                                                           {"talent3", 5},
+                                                                           {"talent4", 5},
+                                                                           {"proficiency", 7},
+                                                                           {"efficiency", 15}})));
   const Case cases[] = {
       {std::make_shared<ActorVO>(VOUtil::getVO<ActorVO>(actor(1, "李小龙"))),
        "李小龙",
@@ -212,7 +222,7 @@ TEST_F(Market, RowsShowTheFeesAndLinesOfTheirKind) {
 }
 
 TEST_F(Market, OneDecimalRoundsTheDecimalTextHalvesUp) {
-  const std::pair<double, const char*> cases[] = {{1.15, "1.2"}, {1.25, "1.3"}, {1.04, "1.0"},
+  const std::pair<double, const char*> cases[] = {{1.15, "1.2"}, {1.25, "1.3"},  {1.04, "1.0"},
                                                   {2, "2.0"},    {9.96, "10.0"}, {0.949, "0.9"}};
   for (auto [v, text] : cases) EXPECT_EQ(UIPersonnelItem::oneDecimal(v), text) << v;
 }
