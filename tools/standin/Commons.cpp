@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kCompanies = 8;
-constexpr int kCandidates = 6;
+constexpr int kActorStages = 9;
 constexpr int kBuildingMall = 4;
 constexpr int kBuildingCinema = 1;
 
@@ -85,24 +85,56 @@ Json companies(const Tables& tables, std::mt19937& rng, const std::function<std:
   return list;
 }
 
-// Candidates of the lowest stages, as a new company can afford them.
+// Generic candidates: no table row, figures by stage. Stage 1 fits a new company's purse.
+constexpr std::array kGenericDirectors{"陈国强", "李美玲", "张耀明"};
+constexpr std::array kGenericScenarists{"梁文笔", "黄小雯", "吴子墨"};
+constexpr int kStages = 3;
+
+Json genericStaff(const char* list, const char* idKey, const char* name, int stage, std::int64_t sn) {
+  const int base = 2 + 10 * stage;
+  return {{idKey, 0},
+          {std::string(list) + "_sn", sn},
+          {std::string(list) + "_name", name},
+          {"sex", stage == 2 ? 2 : 1},
+          {"head_id", 60 + stage},
+          {"talent1", base},
+          {"talent2", base - 4},
+          {"talent3", base - 2},
+          {"talent4", base - 6},
+          {"efficiency", 20 * stage}};
+}
+
+// Every stage is on offer: generic candidates first, then the first named ones of each stage.
 Json market(const Tables& tables, std::int64_t now, const std::function<std::int64_t()>& serial) {
   Json m = {{"refresh_time", now + kMarketRefreshSeconds},
             {"actor", Json::array()},
             {"director", Json::array()},
             {"scenarist", Json::array()},
             {"searcher", Json::array()}};
-  auto pick = [&](const char* table, const char* stageKey, const char* list, const char* idKey) {
-    for (const Json& r : rowsOf(tables, table)) {
-      if (m[list].size() >= kCandidates) break;
-      if (num(r, "enabled", 1) == 0 || num(r, stageKey, 1) > 2) continue;
-      Json given = {{idKey, num(r, idKey)}, {std::string(list) + "_sn", serial()}};
-      m[list].push_back(makeRecord(tables, std::string(list) + "_list", given, 0, now));
+  auto pick = [&](const char* table, const char* stageKey, const char* list, const char* idKey, int stages,
+                  std::size_t perStage) {
+    for (int stage = 1; stage <= stages; ++stage) {
+      std::size_t taken = 0;
+      for (const Json& r : rowsOf(tables, table)) {
+        if (taken >= perStage) break;
+        if (num(r, "enabled", 1) == 0 || num(r, stageKey, 1) != stage) continue;
+        Json given = {{idKey, num(r, idKey)}, {std::string(list) + "_sn", serial()}};
+        m[list].push_back(makeRecord(tables, std::string(list) + "_list", given, 0, now));
+        ++taken;
+      }
     }
   };
-  pick("actor", "actor_stage", "actor", "actor_id");
-  pick("director", "director_stage", "director", "director_id");
-  pick("scenarist", "scenarist_stage", "scenarist", "scenarist_id");
+  for (int stage = 1; stage <= kStages; ++stage) {
+    m["director"].push_back(
+        makeRecord(tables, "director_list",
+                   genericStaff("director", "director_id", kGenericDirectors[stage - 1], stage, serial()), 0, now));
+    m["scenarist"].push_back(
+        makeRecord(tables, "scenarist_list",
+                   genericStaff("scenarist", "scenarist_id", kGenericScenarists[stage - 1], stage, serial()), 0, now));
+  }
+  pick("actor", "actor_stage", "actor", "actor_id", kActorStages, 1);
+  pick("director", "director_stage", "director", "director_id", kStages, 2);
+  pick("scenarist", "scenarist_stage", "scenarist", "scenarist_id", kStages, 2);
   for (int i = 0; i < 4; ++i) {
     Json given = {{"searcher_sn", serial()}, {"searcher_name", kScoutNames[i]}, {"sex", i % 3 == 2 ? 2 : 1},
                   {"head_id", 101 + i},      {"talent1", 10 + 5 * i},           {"talent2", 25 - 5 * i},
@@ -111,6 +143,14 @@ Json market(const Tables& tables, std::int64_t now, const std::function<std::int
   }
   return m;
 }
+
+}  // namespace
+
+Json makeMarket(const Tables& tables, std::int64_t now, const std::function<std::int64_t()>& serial) {
+  return market(tables, now, serial);
+}
+
+namespace {
 
 Json rivalSaleFilm(const Json& company, std::size_t which) {
   const Json& films = company["films"];
@@ -208,7 +248,7 @@ Json makeCommon(const Tables& tables, std::int64_t now, const std::function<std:
   std::mt19937 rng(static_cast<std::uint32_t>(now));
   Json rivals = companies(tables, rng, serial);
   Json w = {{"companies", rivals},
-            {"market", market(tables, now, serial)},
+            {"market", makeMarket(tables, now, serial)},
             {"malls", malls(tables, rng, now, rivals, serial)},
             {"cinemas", cinemas(tables, rng, now, rivals, serial)},
             {"rankings", rankCompanies(rivals)}};

@@ -19,6 +19,9 @@ nlohmann::json makeCommon(const Tables& tables, std::int64_t now, const std::fun
 // The four rankings ("1" wealth, "2" prestige, "3" best film, "4" best artist) of `companies`.
 nlohmann::json rankCompanies(const nlohmann::json& companies);
 
+// The talent market's candidate lists of every kind, renewed `kMarketRefreshSeconds` after `now`.
+nlohmann::json makeMarket(const Tables& tables, std::int64_t now, const std::function<std::int64_t()>& serial);
+
 // How long the talent market keeps its candidates.
 constexpr std::int64_t kMarketRefreshSeconds = std::int64_t{4} * 3600;
 

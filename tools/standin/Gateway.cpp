@@ -5,6 +5,7 @@
 #include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
+#include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
@@ -167,6 +168,7 @@ HandlerTable gameHandlers() {
   addGoodsCalls(t);
   addOfficeCalls(t);
   addCityCalls(t);
+  addMarketCalls(t);
   return t;
 }
 

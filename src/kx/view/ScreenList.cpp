@@ -18,6 +18,9 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/personnel/UIPersonnel.h"
+#include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
+#include "kx/view/ui/personnel/UIPersonnelMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -50,4 +53,8 @@ void registerScreens() {
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
   ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
   ScreenCatalog::add<UISalesResults, "UISalesResults">();
+  // personnel/
+  ScreenCatalog::add<UIPersonnel, "UIPersonnel">();
+  ScreenCatalog::add<UIPersonnelMain, "UIPersonnelMain">();
+  ScreenCatalog::add<UIPersonnelEmployeesList, "UIEmployeesList">();
 }
