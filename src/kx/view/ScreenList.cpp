@@ -18,6 +18,8 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/star/UICheckActorDetailed.h"
+#include "kx/view/ui/star/UIStarActorLife.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -50,4 +52,7 @@ void registerScreens() {
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
   ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
   ScreenCatalog::add<UISalesResults, "UISalesResults">();
+  // star/
+  ScreenCatalog::add<UICheckActorDetailed, "UICheckActorDetailed">();
+  ScreenCatalog::add<UIStarActorLife, "UILifePanel">();
 }
