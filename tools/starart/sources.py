@@ -83,13 +83,13 @@ def star_row(n, y):
             text("txtLv", 134, 52, 220, 26, size=18, align="left"),
             text("txtPower", 134, 84, 220, 26, size=18, align="left"),
             text("txtStatus", 360, 52, 200, 26, size=18, align="left")]
-    # The four buttons of the normal mode, two by two; in book mode the learning button and
-    # the tip take their place.
+    # The four buttons of the normal mode, two by two; in book mode the learning button takes
+    # their place.
     for i, name in enumerate(("btn_detailed", "btn_prop", "btn_protection", "btn_cose")):
         kids.append(use("button", name, x=560 + 112 * (i % 2), y=18 + 54 * (i // 2), w=104, h=46,
                         style="gold" if i == 0 else "wood", size=18))
-    kids.append(use("button", "btnTalent", x=580, y=18, w=184, h=50, style="red", size=20))
-    kids.append(use("button", "btnTip", x=580, y=76, w=184, h=42, style="wood", size=16))
+    kids.append(use("button", "btnTalent", x=572, y=42, w=196, h=54, style="red", size=22))
+    kids.append(use("button", "btnTip", x=400, y=82, w=110, h=34, style="wood", size=16))
     return sprite("itemsLine%d" % n, 30, y, kids)
 
 
@@ -122,7 +122,7 @@ def bar(name, x, y, w=300, h=18, colors=("#3de8ff", "#1a7fa0")):
 
 # Where each of the 24 line texts stands: (x, y, width, size, colour).
 def sheet_lines():
-    spots = [(216, 96, 300, 26, GOLD_LIGHT)]                      # 1 name
+    spots = [(216, 90, 300, 26, GOLD_LIGHT)]                      # 1 name
     spots += [(216, 136, 60, 17, LABEL), (560, 136, 160, 17, CREAM)]  # 2, 3 experience
     spots += [(216, 170, 60, 17, LABEL), (560, 170, 160, 17, CREAM)]  # 4, 5 stamina
     spots += [(216, 206, 100, 18, LABEL), (316, 206, 120, 18, CREAM)]  # 6, 7 growth
@@ -132,7 +132,7 @@ def sheet_lines():
     spots += [(56, 362 + 32 * i, 300, 18, CREAM) for i in range(4)]       # 16 .. 19 skills
     spots += [(460, 330, 160, 19, GOLD_LIGHT)]                             # 20 heading
     spots += [(460, 362 + 32 * i, 300, 18, CREAM) for i in range(4)]      # 21 .. 24 talents
-    return [text("itemsType%d" % (i + 1), x, y, w, 28, size=s, color=c, align="left")
+    return [text("itemsType%d" % (i + 1), x, y, w, s + 12, size=s, color=c, align="left")
             for i, (x, y, w, s, c) in enumerate(spots)]
 
 
@@ -157,8 +157,8 @@ def role_main():
     kids += [use("pager_button", "btnUp", x=250, y=560, direction="up"),
              use("pager_button", "btnDown", x=520, y=560, direction="down"),
              text("txtTip", 100, 250, 700, 40, size=24, color=LABEL)]
-    kids += [dict(use("layer_arrow", "btnLeft", direction="left"), x=-26, y=262),
-             dict(use("layer_arrow", "btnRigth", direction="right"), x=SHEET_W - 26, y=262)]
+    kids += [dict(use("layer_arrow", "btnLeft", direction="left"), x=2, y=262),
+             dict(use("layer_arrow", "btnRigth", direction="right"), x=SHEET_W - 54, y=262)]
     return {"kxui": 1, "stage": {"width": SHEET_W, "height": SHEET_H}, "root": {"children": kids}}
 
 
@@ -171,4 +171,5 @@ def life_main():
     return {"kxui": 1, "stage": {"width": 620, "height": 420}, "root": {"children": kids}}
 
 
-PACKAGES = {"role_main": role_main, "life_main": life_main}
+PACKAGES = {"star_main": star_main, "star_actor_list": star_actor_list, "role_main": role_main,
+            "life_main": life_main}

@@ -20,6 +20,8 @@
 #include "kx/view/ui/goods/UISalesResults.h"
 #include "kx/view/ui/star/UICheckActorDetailed.h"
 #include "kx/view/ui/star/UIStarActorLife.h"
+#include "kx/view/ui/star/UIStarActorList.h"
+#include "kx/view/ui/star/UIStarMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -53,6 +55,8 @@ void registerScreens() {
   ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
   ScreenCatalog::add<UISalesResults, "UISalesResults">();
   // star/
+  ScreenCatalog::add<UIStarMain, "UIStarMain">();
+  ScreenCatalog::add<UIStarActorList, "UIStarActorList">();
   ScreenCatalog::add<UICheckActorDetailed, "UICheckActorDetailed">();
   ScreenCatalog::add<UIStarActorLife, "UILifePanel">();
 }

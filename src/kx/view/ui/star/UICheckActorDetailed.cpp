@@ -128,9 +128,7 @@ std::vector<std::string> UICheckActorDetailed::lines(const ActorVO& a) const {
   using Proficiency = double (*)(const ActorVO&);
   static constexpr Proficiency proficiency[] = {ActorUtil::getProficiency1, ActorUtil::getProficiency2,
                                                 ActorUtil::getProficiency3, ActorUtil::getProficiency4};
-  auto skill = [&a](int k) {
-    return text(ActorUtil::getcompletion(a, k)) + "（" + text(proficiency[k - 1](a)) + "）";
-  };
+  auto skill = [&a](int k) { return text(ActorUtil::getcompletion(a, k)) + "（" + text(proficiency[k - 1](a)) + "）"; };
   const int hp = ActorUtil::getHP(a);
   const std::vector<std::string> values = {
       Lang::plain(a.actor_name),

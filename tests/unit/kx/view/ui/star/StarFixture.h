@@ -21,15 +21,24 @@ class StarTest : public ScreenTest {
     facade.registerProxy(model);
     std::map<std::string, rt::Value, std::less<>> t;
     auto talent = [](int id, const char* name, const char* text, int kind, double add) {
-      return obj({{"talent_id", id}, {"talent_name", name}, {"description", text}, {"add_1_type", kind},
+      return obj({{"talent_id", id},
+                  {"talent_name", name},
+                  {"description", text},
+                  {"add_1_type", kind},
                   {"add_1_value", add}});
     };
     t["actor_talent"] = obj({{"3", talent(3, "身手敏捷", "翻滚跳跃不用替身，动作+5。", 3, 5)},
                              {"7", talent(7, "武术世家", "自幼习武，动作+10。", 3, 10)}});
     auto book = [](int id, int teaches) { return obj({{"item_id", id}, {"item_type", 5}, {"param_1", teaches}}); };
     t["item"] = obj({{"5005", book(5005, 5)}, {"5007", book(5007, 7)}});
-    t["actor"] = obj({{"1001", obj({{"actor_id", 1001}, {"head_id", 1}, {"actor_name", "黄志明"}, {"sex", 1},
-                                    {"growth", 1.1}, {"talent1", 25}, {"talent3", 31}, {"completion1", 8},
+    t["actor"] = obj({{"1001", obj({{"actor_id", 1001},
+                                    {"head_id", 1},
+                                    {"actor_name", "黄志明"},
+                                    {"sex", 1},
+                                    {"growth", 1.1},
+                                    {"talent1", 25},
+                                    {"talent3", 31},
+                                    {"completion1", 8},
                                     {"description", "茶餐厅伙计出身。"}})}});
     AppUtil::db = DBUtil::fromRaw(std::move(t));
   }

@@ -21,7 +21,8 @@ class ActorSheet : public StarTest {
   static std::vector<std::string> rowsShown(UICheckActorDetailed& s) {
     std::vector<std::string> out;
     for (const auto& row : s.itemsLine)
-      if (row->visible() && !row->data().value().toString().empty()) out.push_back(Lang::stripMarks(row->btnOK->text()));
+      if (row->visible() && !row->data().value().toString().empty())
+        out.push_back(Lang::stripMarks(row->btnOK->text()));
     return out;
   }
 };
