@@ -13,7 +13,7 @@ using namespace kxtest;
 class StarList : public StarTest {
  protected:
   std::shared_ptr<UIStarActorList> list(rt::Any data = {}) {
-    auto l = open<UIStarActorList>(data);
+    auto l = open<UIStarActorList>(std::move(data));
     l->update();
     return l;
   }
