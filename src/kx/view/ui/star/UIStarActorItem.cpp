@@ -60,8 +60,8 @@ void UIStarActorItem::setData(rt::Any value) {
   image->setHeadID(a->head_id);
   txtName->setText(Lang::plain(a->actor_name));
   txtLv->setText(getLang("txtLv", {a->level}));
-  txtPower->setText(getLang(
-      "txtPower", {std::to_string(ActorUtil::getHP(*a)) + "/" + std::to_string(ActorUtil::getMaxHP(*a))}));
+  txtPower->setText(
+      getLang("txtPower", {std::to_string(ActorUtil::getHP(*a)) + "/" + std::to_string(ActorUtil::getMaxHP(*a))}));
   txtStatus->setText(getLang("txtStatus", {ActorUtil::getActorStatus(*a)}));
   const bool bookMode = book_ != nullptr;
   for (const auto& b : {btn_detailed, btn_prop, btn_protection, btn_cose}) b->setVisible(!bookMode);

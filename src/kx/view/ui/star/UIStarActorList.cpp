@@ -7,11 +7,8 @@
 UIStarActorList::UIStarActorList() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UIStarActorList::bindTable() const {
-  static const BindTable table = Binds<UIStarActorList>(UIBase::baseTable())
-                                     .KX_BIND(itemsLine)
-                                     .KX_BIND(btnUp)
-                                     .KX_BIND(btnDown)
-                                     .KX_BIND(txtPage);
+  static const BindTable table =
+      Binds<UIStarActorList>(UIBase::baseTable()).KX_BIND(itemsLine).KX_BIND(btnUp).KX_BIND(btnDown).KX_BIND(txtPage);
   return table;
 }
 
@@ -33,7 +30,7 @@ void UIStarActorList::list() {
   std::shared_ptr<UserProxy> u = facade() ? facade()->retrieveProxyAs<UserProxy>(UserProxy::NAME) : nullptr;
   for (const auto& row : itemsLine) row->setBook(book_);
   // The model's own list, kept alive with the model.
-  DataList actors = u ? DataList(std::shared_ptr<VOList<ActorVO>>(u, &u->actorList))
-                      : DataList(std::make_shared<VOList<ActorVO>>());
+  DataList actors =
+      u ? DataList(std::shared_ptr<VOList<ActorVO>>(u, &u->actorList)) : DataList(std::make_shared<VOList<ActorVO>>());
   pager_ = std::make_unique<PageUtil>(btnUp, btnDown, txtPage, itemsLine, std::move(actors));
 }
