@@ -9,6 +9,7 @@
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
+#include "standin/StarCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -169,6 +170,7 @@ HandlerTable gameHandlers() {
   addOfficeCalls(t);
   addCityCalls(t);
   addMarketCalls(t);
+  addStarCalls(t);
   return t;
 }
 

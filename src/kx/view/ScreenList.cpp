@@ -21,6 +21,10 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/star/UICheckActorDetailed.h"
+#include "kx/view/ui/star/UIStarActorLife.h"
+#include "kx/view/ui/star/UIStarActorList.h"
+#include "kx/view/ui/star/UIStarMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -57,4 +61,9 @@ void registerScreens() {
   ScreenCatalog::add<UIPersonnel, "UIPersonnel">();
   ScreenCatalog::add<UIPersonnelMain, "UIPersonnelMain">();
   ScreenCatalog::add<UIPersonnelEmployeesList, "UIEmployeesList">();
+  // star/
+  ScreenCatalog::add<UIStarMain, "UIStarMain">();
+  ScreenCatalog::add<UIStarActorList, "UIStarActorList">();
+  ScreenCatalog::add<UICheckActorDetailed, "UICheckActorDetailed">();
+  ScreenCatalog::add<UIStarActorLife, "UILifePanel">();
 }
