@@ -8,6 +8,7 @@
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
+#include "standin/SearchCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -167,6 +168,7 @@ HandlerTable gameHandlers() {
   addGoodsCalls(t);
   addOfficeCalls(t);
   addCityCalls(t);
+  addSearchCalls(t);
   return t;
 }
 

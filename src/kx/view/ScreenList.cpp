@@ -18,6 +18,12 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/seach/UISeachActor.h"
+#include "kx/view/ui/seach/UISeachActorTalk.h"
+#include "kx/view/ui/seach/UISeachActorView.h"
+#include "kx/view/ui/seach/UISeachLocal.h"
+#include "kx/view/ui/seach/UISeachMain.h"
+#include "kx/view/ui/seach/UISeachSearcher.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
@@ -50,4 +56,11 @@ void registerScreens() {
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
   ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
   ScreenCatalog::add<UISalesResults, "UISalesResults">();
+  // seach/
+  ScreenCatalog::add<UISeachMain, "UISeachMain">();
+  ScreenCatalog::add<UISeachLocal, "UISeachLocal">();
+  ScreenCatalog::add<UISeachSearcher, "UISeachSearcher">();
+  ScreenCatalog::add<UISeachActor, "UISeachActor">();
+  ScreenCatalog::add<UISeachActorTalk, "UISeachActorTalk">();
+  ScreenCatalog::add<UISeachActorView, "UISeachActorView">();
 }
