@@ -119,7 +119,7 @@ def actor_row(i, y):
         kids += [text("itemsLab%d" % (k + 1), cx, cy, 100, 28, size=16, color=LABEL, align="left"),
                  text("itemsTxt%d" % (k + 1), cx + 100, cy, 66, 28, size=16, color=VALUE, align="left")]
     for k in range(3):
-        kids.append(text("itemsEvent%d" % (k + 1), 130, 38 + k * 24, 480, 24, size=16, color=VALUE, align="left"))
+        kids.append(text("itemsEvent%d" % (k + 1), 130, 34 + k * 24, 480, 24, size=16, color=VALUE, align="left"))
     kids += [text("txtTime", 560, 40, 120, 30, size=20, color=NEON_CYAN, bold=True),
              use("button", name="btnOK", x=690, y=30, w=120, h=50, style="gold", size=20),
              use("button", name="btnOther1", x=690, y=4, w=120, h=40, style="wood", size=16, visible=False),
