@@ -83,9 +83,9 @@ TEST(SearchRules, TheListShowsEndedFindsAmongTheLatestTwenty) {
 
 TEST(SearchRules, TheWindowLastsADayFromTheEnd) {
   EXPECT_EQ(SearchRules::windowLeft(kNow - (23 * 3600 + 59 * 60), kNow), 60);
-  EXPECT_EQ(SearchRules::windowLeft(kNow - 24 * 3600, kNow), 0);
+  EXPECT_EQ(SearchRules::windowLeft(kNow - SearchRules::WINDOW_SECONDS, kNow), 0);
   // An end time near the top of 32 bits does not wrap the sum.
-  EXPECT_EQ(SearchRules::windowLeft(INT_MAX, INT_MAX), 24 * 3600);
+  EXPECT_EQ(SearchRules::windowLeft(INT_MAX, INT_MAX), SearchRules::WINDOW_SECONDS);
 }
 
 TEST(SearchRules, PrestigeByStage) {
