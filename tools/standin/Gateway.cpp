@@ -9,6 +9,7 @@
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/ResultCalls.h"
+#include "standin/SearchCalls.h"
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -171,6 +172,7 @@ HandlerTable gameHandlers() {
   addCityCalls(t);
   addMarketCalls(t);
   addStarCalls(t);
+  addSearchCalls(t);
   return t;
 }
 

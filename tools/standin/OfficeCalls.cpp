@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "standin/SearchCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -138,11 +139,7 @@ void addOfficeCalls(HandlerTable& t) {
     pay(c, p, field(*search, "status_time"), currentQuest(p) == kSearchQuest);
     (*search)["status_time"] = c.world.now();
     addToUpdate(c.cmd, "update_search", *search);
-    if (nlohmann::json* scout = findBySerial(p, "searcher_list", "searcher_sn", field(*search, "searcher_sn"))) {
-      (*scout)["status"] = kStaffIdle;
-      (*scout)["status_time"] = 0;
-      addToUpdate(c.cmd, "update_searcher", *scout);
-    }
+    endSearch(c.world, p, *search, c.cmd);
     return rt::Value(true);
   };
   t["Vr_player.clean_upgrade_status_time"] = [](Call& c) {

@@ -4,6 +4,7 @@
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
 #include "standin/ResultCalls.h"
+#include "standin/SearchCalls.h"
 #include "standin/Updates.h"
 
 namespace standin {
@@ -20,6 +21,7 @@ const std::vector<SettleRule>& settleRules() {
   static const std::vector<SettleRule> rules = {
       settleScripts,
       settleFilms,
+      settleSearches,
       settleResults,
       // After every rule that reads ended burns: it drops them.
       settleBurns,

@@ -26,7 +26,8 @@ SHEET = os.path.join(ROOT, "tests", "unit", "runtime", "uipkg", "art_sheet.json"
 # Modules whose PACKAGES maps a package name to a function returning its source document.
 GENERATORS = [os.path.join(ROOT, "tools", "storyart", "sources.py"),
               os.path.join(ROOT, "tools", "officeart", "sources.py"),
-              os.path.join(ROOT, "tools", "starart", "sources.py")]
+              os.path.join(ROOT, "tools", "starart", "sources.py"),
+              os.path.join(ROOT, "tools", "searchart", "sources.py")]
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 

@@ -21,6 +21,12 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/seach/UISeachActor.h"
+#include "kx/view/ui/seach/UISeachActorTalk.h"
+#include "kx/view/ui/seach/UISeachActorView.h"
+#include "kx/view/ui/seach/UISeachLocal.h"
+#include "kx/view/ui/seach/UISeachMain.h"
+#include "kx/view/ui/seach/UISeachSearcher.h"
 #include "kx/view/ui/star/UICheckActorDetailed.h"
 #include "kx/view/ui/star/UIStarActorLife.h"
 #include "kx/view/ui/star/UIStarActorList.h"
@@ -66,4 +72,11 @@ void registerScreens() {
   ScreenCatalog::add<UIStarActorList, "UIStarActorList">();
   ScreenCatalog::add<UICheckActorDetailed, "UICheckActorDetailed">();
   ScreenCatalog::add<UIStarActorLife, "UILifePanel">();
+  // seach/
+  ScreenCatalog::add<UISeachMain, "UISeachMain">();
+  ScreenCatalog::add<UISeachLocal, "UISeachLocal">();
+  ScreenCatalog::add<UISeachSearcher, "UISeachSearcher">();
+  ScreenCatalog::add<UISeachActor, "UISeachActor">();
+  ScreenCatalog::add<UISeachActorTalk, "UISeachActorTalk">();
+  ScreenCatalog::add<UISeachActorView, "UISeachActorView">();
 }

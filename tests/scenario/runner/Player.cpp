@@ -113,6 +113,10 @@ class Runner {
       nlohmann::json cmd = jsonArg(w[1]);
       auto hold = server().lock();
       server().pushUpdate(cmd);
+    } else if (name == "random") {
+      nlohmann::json outcome = jsonArg(w[2]);
+      auto hold = server().lock();
+      server().scriptRandom(w[1], outcome);
     } else if (name == "expire") {
       auto hold = server().lock();
       server().world().expireSessions();

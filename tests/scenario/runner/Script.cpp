@@ -53,7 +53,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"hide", {1, 1}},       {"msg", {1, 1}},     {"showMsg", {1, 1}}, {"showConfirm", {1, 1}}, {"loading", {1, 1}},
       {"screenshot", {1, 1}}, {"send", {1, 1}},    {"call", {1, 8}},    {"fault", {1, 11}},      {"expire", {0, 0}},
       {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},   {"watch", {1, 1}},       {"seed", {2, 3}},
-      {"serverlist", {1, 3}}, {"update", {1, 1}},  {"resize", {2, 2}},
+      {"serverlist", {1, 3}}, {"update", {1, 1}},  {"resize", {2, 2}},  {"random", {2, 2}},
   };
   return table;
 }
@@ -110,7 +110,7 @@ std::string checkOptions(const Step& s) {
 
 bool mayPrecedeStart(std::string_view step) {
   return step == "storage" || step == "standin" || step == "watch" || step == "seed" || step == "serverlist" ||
-         step == "update";
+         step == "update" || step == "random";
 }
 
 Script parse(std::string_view text) {
