@@ -7,9 +7,11 @@
 #include "standin/GoodsCalls.h"
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
+#include "standin/PubCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
+#include "standin/WorkCalls.h"
 
 namespace standin {
 
@@ -167,6 +169,8 @@ HandlerTable gameHandlers() {
   addGoodsCalls(t);
   addOfficeCalls(t);
   addCityCalls(t);
+  addWorkCalls(t);
+  addPubCalls(t);
   return t;
 }
 
