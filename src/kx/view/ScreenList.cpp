@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UIWorkResults.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
@@ -44,6 +45,7 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
+  ScreenCatalog::add<CityLayerMediator, "city_main">();
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
   // goods/
   ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
