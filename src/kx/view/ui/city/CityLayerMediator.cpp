@@ -125,7 +125,8 @@ void CityLayerMediator::labelTabs() {
     auto record = tab->data().get<CityDB>();
     tab->setText(record ? Lang::plain(record->city_name) : std::string());
   }
-  for (std::size_t i = 0; i < itemsType.size(); ++i) itemsType[i]->setText(getLang("itemsType" + std::to_string(i + 1)));
+  for (std::size_t i = 0; i < itemsType.size(); ++i)
+    itemsType[i]->setText(getLang("itemsType" + std::to_string(i + 1)));
 }
 
 void CityLayerMediator::itemsTabHandler(UIButton& tab) {
@@ -295,17 +296,14 @@ void CityLayerMediator::amfRHandler(CityInfoCache::Key key, const rt::Value& rep
 
 std::string CityLayerMediator::cpiText(double cpi) {
   if (!std::isfinite(cpi)) return "0";
-  std::string digits = rt::numberToString(std::fabs(cpi));
-  long long tenths = 0;
-  if (digits.find_first_of("eE") != std::string::npos) {
-    tenths = std::llround(std::fabs(cpi) * 10);
-  } else {
-    const std::size_t dot = digits.find('.');
-    const std::string whole = digits.substr(0, dot);
-    const std::string fraction = dot == std::string::npos ? "" : digits.substr(dot + 1);
-    tenths = std::stoll(whole.empty() ? "0" : whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
-    if (fraction.size() > 1 && fraction[1] >= '5') ++tenths;
-  }
+  const std::string digits = rt::numberToString(std::fabs(cpi));
+  // Only far out of any real index: no tenths to round.
+  if (digits.find_first_of("eE") != std::string::npos) return std::fabs(cpi) < 1 ? "0" : rt::numberToString(cpi);
+  const std::size_t dot = digits.find('.');
+  const std::string whole = digits.substr(0, dot);
+  const std::string fraction = dot == std::string::npos ? "" : digits.substr(dot + 1);
+  long long tenths = std::stoll(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0');
+  if (fraction.size() > 1 && fraction[1] >= '5') ++tenths;
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
   return (cpi < 0 && tenths != 0 ? "-" : "") + text;
