@@ -191,6 +191,7 @@ def kowloon():
 
 # ---------------------------------------------------------------- the streets
 
+SHOPS = ["酒楼", "当铺", "金行", "茶室", "跌打", "时装", "表行", "冰室", "发廊", "药房", "唱片", "士多"]
 STREET_LOOK = {1: ("#05061a", "#1a1440", "#3a1a40"), 2: ("#040a18", "#0e1c36", "#26304a"),
                3: ("#0c0418", "#2a0c36", "#5a1840")}
 
@@ -218,9 +219,14 @@ def street(row, city_id, seed):
     kids.append(shape(poly(0, H, W, H, vx + 30, vy, vx - 30, vy, fill=vgrad(vy, H - vy, "#1a1420", "#2a2230")),
                       poly(0, H, 60, H, vx - 26, vy, vx - 30, vy, fill="#3a3040"),
                       poly(W, H, W - 60, H, vx + 26, vy, vx + 30, vy, fill="#3a3040"),
-                      *[poly(vx - 2 - i * 4, vy + 10 + i * 30, vx + 2 + i * 4, vy + 10 + i * 30,
-                             vx + 3 + i * 5, vy + 26 + i * 34, vx - 3 - i * 5, vy + 26 + i * 34, fill="#e8d8a0")
+                      *[poly(vx - 1 - i * 1.5, vy + 10 + i * 32, vx + 1 + i * 1.5, vy + 10 + i * 32,
+                             vx + 2 + i * 2, vy + 24 + i * 36, vx - 2 - i * 2, vy + 24 + i * 36, fill="#e8d8a0")
                         for i in range(5)]))
+    # a red taxi and a tram's lights down the road
+    tx = 232 + seed % 5 * 8
+    kids.append(shape(rect(tx, 300, 56, 22, "#b3161f", r=5), rect(tx + 8, 292, 40, 12, "#8a1016", r=4),
+                      circle(tx + 6, 314, 3, "#fff2b0"), circle(tx + 50, 314, 3, "#fff2b0"),
+                      rect(tx + 2, 322, 10, 6, "#111111"), rect(tx + 44, 322, 10, 6, "#111111")))
     # the mall on the left, the cinema with its marquee on the right
     kids.append(shape(poly(0, 70, 200, 120, 200, 250, 0, 300, fill="#241a2c")))
     kids += shop_front(12, 170, 168, 110, "商场", NEON_CYAN, seed + 5)
@@ -238,8 +244,10 @@ def street(row, city_id, seed):
     name = row["street_name"]
     kids += neon_sign(210, 30, 34, 30 * len(name) + 10, name, NEON[next(r) % len(NEON)], size=22, vertical=True)
     for i in range(4):
-        x = 256 + i * 24
-        kids += neon_sign(x, 60 + next(r) % 70, 18, 60, "", NEON[(seed + i) % len(NEON)], vertical=True)
+        x = 254 + i * 26
+        word = SHOPS[(seed * 3 + i) % len(SHOPS)]
+        kids += neon_sign(x, 56 + next(r) % 70, 22, 18 * len(word) + 8, word, NEON[(seed + i) % len(NEON)], size=14,
+                          vertical=True)
     kids.append(shape(rect(0, 0, W, H, radial(W / 2, H / 2, W * 0.7, (0, "#00000000"), (0.7, "#00000000"),
                                               (1, "#00000090")))))
     return kids
