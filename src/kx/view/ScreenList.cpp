@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UIPubMain.h"
 #include "kx/view/ui/city/UIPubRecommended.h"
 #include "kx/view/ui/city/UIPubRecommendedInquire.h"
@@ -51,6 +52,7 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
+  ScreenCatalog::add<CityLayerMediator, "city_main">();
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
   ScreenCatalog::add<UIStarfilmtelevision, "UIStarfilmtelevision">();
   ScreenCatalog::add<UIStartWorkSet, "UIStartWorkSet">();
