@@ -5,7 +5,6 @@
 #include "standin/GoodsCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/Updates.h"
-#include "standin/WorkCalls.h"
 
 namespace standin {
 
@@ -22,8 +21,6 @@ const std::vector<SettleRule>& settleRules() {
       settleScripts,
       settleFilms,
       settleResults,
-      // After the results, which read the ended jobs: it pays and drops them.
-      settleJobs,
       // After every rule that reads ended burns: it drops them.
       settleBurns,
       settleCityWorld,

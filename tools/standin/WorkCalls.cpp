@@ -6,7 +6,6 @@
 
 #include "standin/FilmCalls.h"
 #include "standin/Limits.h"
-#include "standin/OfficeCalls.h"
 #include "standin/Records.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -120,13 +119,5 @@ JobGains jobGains(const World& world, std::int64_t level, std::int64_t awardPara
 }
 
 void addWorkCalls(HandlerTable& t) { t["Vr_work.start_work"] = startWork; }
-
-void settleJobs(World& world, Player& player, rt::Value& cmd) {
-  const std::int64_t now = world.now();
-  std::vector<Json> ended;
-  for (const Json& job : player.list("work_list"))
-    if (num(job, "end_time") <= now) ended.push_back(job);
-  for (const Json& job : ended) completeJob(world, player, cmd, job);
-}
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #pragma once
-// The game server's studio calls: an idle actor sent to a part-time job, and the job's lazy end
-// paying experience, proficiency and money.
+// The game server's studio calls: an idle actor sent to a part-time job. An ended job stays
+// listed until the client reports it ("Vr_work.finish_work"), which pays it: the countdown
+// panel reports the jobs it finds ended in the list at its rebuild.
 
 #include <cstdint>
 
@@ -18,8 +19,5 @@ struct JobGains {
   std::int64_t money = 0;
 };
 JobGains jobGains(const World& world, std::int64_t level, std::int64_t awardParam);
-
-// A job whose end has passed is paid and leaves the list.
-void settleJobs(World& world, Player& player, rt::Value& cmd);
 
 }  // namespace standin

@@ -1,5 +1,5 @@
-// The stand-in's studio and pub: a part-time job started within its refusals, its lazy end
-// paying the actor and the company, and the pub's epic list and inquiry, called through the
+// The stand-in's studio and pub: a part-time job started within its refusals, its report
+// paying the actor and the company once, and the pub's epic list and inquiry, called through the
 // gateway as the client calls them.
 
 #include <gtest/gtest.h>
@@ -96,21 +96,24 @@ TEST_F(StandinWork, RefusalsSayWhyAndChangeNothing) {
   }
 }
 
-TEST_F(StandinWork, AJobEndsLazilyPayingOnceAndCountingTowardsTheQuest) {
+TEST_F(StandinWork, AnEndedJobIsPaidOnceWhenReportedAndCountsTowardsTheQuest) {
   seed({{"quest_list", {{{"quest_id", 220103}, {"status", 1}, {"condition_finish", 0}}}}});
   server->seedPlayer("player", {{"player", {{"money", 1000}, {"prestige", 0}}}});
   Reply started = call("Vr_work.start_work", {1, 11, 3});
   ASSERT_EQ(started.errNo(), 0) << started.errMsg();
   const std::int64_t sn = started.data().get("work_sn").toInt();
 
-  now = kStart + 899;
-  EXPECT_EQ(state()["work_list"].size(), 1u) << "still running";
-
+  // Ended, the job stays listed for the client's countdown panel to report, and the inbox
+  // gets its result.
   now = kStart + 900;
   Reply next = call("Vr_player.get_player_info");
-  EXPECT_EQ(next.cmd().get("update_actor").at(0).get("status").toInt(), 1);
-  EXPECT_EQ(next.cmd().get("update_player").get("money").toInt(), 1030);
-  EXPECT_EQ(next.cmd().get("update_result").size(), 1u) << "the inbox gets the job's result";
+  EXPECT_EQ(next.cmd().get("update_result").size(), 1u);
+  EXPECT_EQ(state()["work_list"].size(), 1u);
+
+  Reply report = call("Vr_work.finish_work", {sn});
+  EXPECT_EQ(report.errNo(), 0);
+  EXPECT_EQ(report.cmd().get("update_actor").at(0).get("status").toInt(), 1);
+  EXPECT_EQ(report.cmd().get("update_player").get("money").toInt(), 1030);
   const Json s = state();
   EXPECT_TRUE(s["work_list"].empty());
   EXPECT_EQ(actor()["exp"], 30);
@@ -118,9 +121,8 @@ TEST_F(StandinWork, AJobEndsLazilyPayingOnceAndCountingTowardsTheQuest) {
   EXPECT_EQ(s["player"]["prestige"], 3);
   EXPECT_EQ(s["quest_list"][0]["condition_finish"], 1);
 
-  // The client's report of the end comes later and changes nothing more.
-  Reply report = call("Vr_work.finish_work", {sn});
-  EXPECT_EQ(report.errNo(), 0);
+  // Reported again, nothing changes.
+  EXPECT_EQ(call("Vr_work.finish_work", {sn}).errNo(), 0);
   EXPECT_EQ(state()["player"]["money"], 1030);
   EXPECT_EQ(state()["quest_list"][0]["condition_finish"], 1);
 }

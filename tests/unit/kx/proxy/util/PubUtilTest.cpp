@@ -45,6 +45,7 @@ struct Tables {
 
 std::vector<int> ids(const std::vector<ActorDB>& list) {
   std::vector<int> out;
+  out.reserve(list.size());
   for (const ActorDB& a : list) out.push_back(a.actor_id);
   return out;
 }
