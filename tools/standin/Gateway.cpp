@@ -8,11 +8,13 @@
 #include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
+#include "standin/PubCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/SearchCalls.h"
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
+#include "standin/WorkCalls.h"
 
 namespace standin {
 
@@ -173,6 +175,8 @@ HandlerTable gameHandlers() {
   addMarketCalls(t);
   addStarCalls(t);
   addSearchCalls(t);
+  addWorkCalls(t);
+  addPubCalls(t);
   return t;
 }
 

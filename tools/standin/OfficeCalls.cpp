@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "standin/Quests.h"
 #include "standin/SearchCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
@@ -60,24 +61,28 @@ void pay(Call& c, Player& p, std::int64_t end, bool free) {
   updatePlayer(c, p, {"gold"});
 }
 
-// The job's pay: the actor is idle again with its experience and proficiency, the company
-// gets the money and the prestige. The job leaves the list.
-void completeJob(Call& c, Player& p, const nlohmann::json& job) {
+}  // namespace
+
+void completeJob(World& world, Player& p, rt::Value& cmd, const nlohmann::json& job) {
   if (nlohmann::json* actor = findBySerial(p, "actor_list", "actor_sn", field(job, "actor_sn"))) {
     (*actor)["status"] = kStaffIdle;
     (*actor)["status_time"] = 0;
     (*actor)["exp"] = field(*actor, "exp") + field(job, "award_exp");
-    const nlohmann::json& work = c.world.tables().row("work", field(job, "work_id"));
+    const nlohmann::json& work = world.tables().row("work", field(job, "work_id"));
     const std::int64_t skill = work.is_object() ? work.value("award_type", std::int64_t{0}) : 0;
     if (skill >= 1 && skill <= 4) {
       const std::string key = "proficiency" + std::to_string(skill);
       (*actor)[key] = field(*actor, key.c_str()) + field(job, "award_proficiency");
     }
-    addToUpdate(c.cmd, "update_actor", *actor);
+    addToUpdate(cmd, "update_actor", *actor);
   }
   p.record.set("money", p.record.get("money").toNumber() + static_cast<double>(field(job, "award_money")));
   p.record.set("prestige", p.record.get("prestige").toInt() + field(job, "award_prestige"));
-  updatePlayer(c, p, {"money", "prestige"});
+  rt::Value u = rt::Value::object();
+  for (const char* k : {"money", "prestige"}) u.set(k, p.record.get(k));
+  rt::Value block = rt::Value::object();
+  block.set("update_player", u);
+  mergeUpdate(cmd, block);
   const std::int64_t sn = field(job, "work_sn");
   nlohmann::json& jobs = p.list("work_list");
   for (auto it = jobs.begin(); it != jobs.end(); ++it)
@@ -85,9 +90,8 @@ void completeJob(Call& c, Player& p, const nlohmann::json& job) {
       jobs.erase(it);
       break;
     }
+  advanceQuests(world, p, cmd, Goal::PartTimeWork);
 }
-
-}  // namespace
 
 std::int64_t speedUpPrice(std::int64_t remaining) { return remaining / 60 / 3 + 2; }
 
@@ -129,7 +133,7 @@ void addOfficeCalls(HandlerTable& t) {
     if (!job) throw kNoProcess;
     pay(c, p, field(*job, "end_time"), currentQuest(p) == kWorkQuest);
     const nlohmann::json done = *job;
-    completeJob(c, p, done);
+    completeJob(c.world, p, c.cmd, done);
     return rt::Value(true);
   };
   t["Vr_search.clean_search_status_time"] = [](Call& c) {
@@ -162,7 +166,7 @@ void addOfficeCalls(HandlerTable& t) {
     nlohmann::json* job = findBySerial(p, "work_list", "work_sn", c.arg(0).toInt());
     if (job && field(*job, "end_time") <= c.world.now()) {
       const nlohmann::json done = *job;
-      completeJob(c, p, done);
+      completeJob(c.world, p, c.cmd, done);
     }
     return rt::Value(true);
   };

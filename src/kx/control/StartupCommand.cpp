@@ -1,6 +1,7 @@
 #include "kx/control/StartupCommand.h"
 
 #include "kx/control/ExitLoginCommand.h"
+#include "kx/control/FinishWorkCommand.h"
 #include "kx/control/InitPlayerListCommand.h"
 #include "kx/control/LoginAginCommand.h"
 #include "kx/control/ProxyCommand.h"
@@ -22,6 +23,7 @@ void StartupCommand::initializeMacroCommand() {
   facade()->registerCommand<UpdateUserCommand>(Notis::AMF_CMD_UPDATE);
   facade()->registerCommand<InitPlayerListCommand>(InitPlayerListCommand::NAME);
   facade()->registerCommand<LoginAginCommand>(Notis::LOGIN_AGIN);
+  facade()->registerCommand<FinishWorkCommand>(FinishWorkCommand::NAME);
 
   // Counted at every start, whatever happens afterwards. Decided here, shown once the
   // sign-in state and the screen layer are up.

@@ -1,6 +1,14 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/CityLayerMediator.h"
+#include "kx/view/ui/city/UIPubMain.h"
+#include "kx/view/ui/city/UIPubRecommended.h"
+#include "kx/view/ui/city/UIPubRecommendedInquire.h"
+#include "kx/view/ui/city/UIPubRecommendedItem.h"
+#include "kx/view/ui/city/UISelectedFilmTelevision.h"
+#include "kx/view/ui/city/UIStarfilmtelevision.h"
+#include "kx/view/ui/city/UIStartWorkSet.h"
 #include "kx/view/ui/city/UIWorkResults.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
@@ -57,7 +65,15 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
+  ScreenCatalog::add<CityLayerMediator, "city_main">();
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
+  ScreenCatalog::add<UIStarfilmtelevision, "UIStarfilmtelevision">();
+  ScreenCatalog::add<UIStartWorkSet, "UIStartWorkSet">();
+  ScreenCatalog::add<UISelectedFilmTelevision, "UISelectedFilmTelevision">();
+  ScreenCatalog::add<UIPubMain, "UIPubMain">();
+  ScreenCatalog::add<UIPubRecommended, "UIPubRecommended">();
+  ScreenCatalog::add<UIPubRecommendedItem, "UIPubRecommendedList">();
+  ScreenCatalog::add<UIPubRecommendedInquire, "UIPubRecommendedInquire">();
   // goods/
   ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();

@@ -6,6 +6,7 @@
 #include "standin/Gateway.h"
 #include "standin/OfficeCalls.h"
 #include "standin/StateFile.h"
+#include "standin/Updates.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ class StandinOffice : public testing::Test {
     } catch (const CallError& e) {
       return {e, {}};
     }
-    return {std::nullopt, c.cmd};
+    // As the gateway sends it: what the call's settling ended, then the call's own changes.
+    rt::Value cmd;
+    standin::mergeUpdate(cmd, c.settledCmd);
+    standin::mergeUpdate(cmd, c.cmd);
+    return {std::nullopt, cmd};
   }
   int gold() const { return player->record.get("gold").toInt(); }
   void setQuest(int id) {
