@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kx/base/net/AMFConnect.h"
+#include "kx/base/net/AMFOper.h"
 #include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
@@ -270,11 +271,11 @@ void CityLayerMediator::showIntroduction() {
     return;
   }
   // The same place asked twice before its answer (the first showing's load and show) is one call.
-  if (!AppUtil::AMF || asking_.contains(key)) return;
-  asking_.insert(key);
+  if (const auto it = asking_.find(key); it != asking_.end() && !it->second.expired()) return;
+  if (!AppUtil::AMF) return;
   std::weak_ptr<int> alive = alive_;
   const char* method = streetMode() ? "Vr_city.get_street_info" : "Vr_city.get_city_info";
-  AppUtil::AMF->open(
+  asking_[key] = AppUtil::AMF->open(
       method, {rt::Value(cityid)},
       [this, alive, key](const rt::Value& reply) {
         if (!alive.expired()) amfRHandler(key, reply);

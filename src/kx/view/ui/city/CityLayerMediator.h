@@ -2,9 +2,9 @@
 // The city and street map: the city tabs, the street chooser, a city's or a street's picture,
 // introduction and figures, the news events, and the way to each place of the city.
 
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@
 #include "kx/proxy/vo/StreetDB.h"
 #include "kx/view/ui/city/CityInfoCache.h"
 #include "kx/view/ui/city/CityLayerViews.h"
+
+class AMFOper;
 
 class CityLayerMediator : public UIBase {
  public:
@@ -79,6 +81,7 @@ class CityLayerMediator : public UIBase {
   CityInfoCache::Key currentKey() const;
   void openPlace(const char* screen, rt::Any data) const;
 
-  std::set<CityInfoCache::Key> asking_;  // calls made and not yet answered
+  // Calls made and not yet answered; a call dropped with its connection asks again.
+  std::map<CityInfoCache::Key, std::weak_ptr<AMFOper>> asking_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

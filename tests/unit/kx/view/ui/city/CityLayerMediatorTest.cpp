@@ -299,6 +299,17 @@ TEST_F(CityMap, AFailedCallIsNotCachedAndTheTextsStay) {
   EXPECT_EQ(callsOf(kCityInfo).size(), 3u);
 }
 
+TEST_F(CityMap, ACallDroppedWithItsConnectionIsMadeAgain) {
+  auto map = shown();
+  ASSERT_EQ(callsOf(kCityInfo).size(), 1u);
+  // A new sign-in replaces the connection; the old one's calls end without an answer.
+  AppUtil::AMF = std::make_shared<AMFConnect>("http://127.0.0.1/gateway", std::make_unique<FakeTransport>(calls));
+  settle();
+  map->update();
+  settle();
+  EXPECT_EQ(callsOf(kCityInfo).size(), 2u);
+}
+
 TEST_F(CityMap, TheEventsListThePlayersNewsInOrderWithTheirPlaceholdersFilled) {
   addNews(7, 2);
   addNews(99, 1);  // no row: left out
