@@ -2,6 +2,11 @@
 
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/view/ui/city/UIWorkResults.h"
+#include "kx/view/ui/commercial/UICDList.h"
+#include "kx/view/ui/commercial/UICDSell.h"
+#include "kx/view/ui/commercial/UICommercial.h"
+#include "kx/view/ui/commercial/UISellMyCD.h"
+#include "kx/view/ui/commercial/UISellMyCDOK.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
 #include "kx/view/ui/film/UIFilmChoosePeople.h"
@@ -50,4 +55,10 @@ void registerScreens() {
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
   ScreenCatalog::add<UIGoodsProduce, "UIGoodsProduce">();
   ScreenCatalog::add<UISalesResults, "UISalesResults">();
+  // commercial/
+  ScreenCatalog::add<UICommercial, "commercial">();
+  ScreenCatalog::add<UICDList, "UICDList">();
+  ScreenCatalog::add<UICDSell, "UICDSell">();
+  ScreenCatalog::add<UISellMyCD, "UISellCD">();
+  ScreenCatalog::add<UISellMyCDOK, "UISellCDOK">();
 }
