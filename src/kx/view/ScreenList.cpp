@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UIWorkResults.h"
 #include "kx/view/ui/commercial/UICDList.h"
 #include "kx/view/ui/commercial/UICDSell.h"
@@ -49,6 +50,7 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
+  ScreenCatalog::add<CityLayerMediator, "city_main">();
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
   // goods/
   ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();

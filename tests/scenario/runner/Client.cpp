@@ -13,9 +13,11 @@
 #include "apk/APKGame.h"
 #include "kx/base/loader/KXFile.h"
 #include "kx/base/net/AMFTransport.h"
+#include "kx/proxy/util/ModelClock.h"
 #include "kx/util/AppUtil.h"
 #include "kx/util/TweenUtil.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/kit/Format.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,7 @@ Client::Client(const Options& options)
 }
 
 Client::~Client() {
+  ModelClock::setDevice(nullptr);
   loop_.removeSource(&mirror_);
   gate_.clear();
   files_->setSchedule({});
@@ -89,6 +92,12 @@ void Client::start() {
   // The server clock moves on from each reply by the client's own clock.
   AppUtil::severTime = rt::ServerClock(clock_);
   settle();
+}
+
+void Client::deviceBeforeMidnight(std::int64_t ms) {
+  const auto midnight = static_cast<std::int64_t>(rt::nextLocalMidnight(static_cast<double>(ModelClock::deviceMs())));
+  device_.offsetMs = midnight - ms - clock_.monotonicMs();
+  ModelClock::setDevice(&device_);
 }
 
 void Client::advance(std::int64_t ms) {

@@ -77,6 +77,10 @@ class Client {
   std::optional<std::string> storage(const std::string& key) const;
   void setStorage(const std::string& key, const std::string& value);
 
+  // From now on the device clock stands `ms` before its next local midnight and moves with the
+  // manual clock, so a day can end within a scenario.
+  void deviceBeforeMidnight(std::int64_t ms);
+
  private:
   // A resource tree holding data/ with the test screens' packages added to its texts.
   std::filesystem::path composeRoot() const;
@@ -96,6 +100,13 @@ class Client {
     std::shared_ptr<std::atomic<std::int64_t>> shown;
   } mirror_{clock_, shownMs_};
   rt::EventLoop loop_{clock_};
+  struct DeviceClock final : rt::Clock {
+    explicit DeviceClock(const rt::ManualClock& c) : base(c) {}
+    std::int64_t monotonicMs() const override { return base.monotonicMs(); }
+    std::int64_t wallMs() const override { return base.monotonicMs() + offsetMs; }
+    const rt::ManualClock& base;
+    std::int64_t offsetMs = 0;
+  } device_{clock_};
   Gate gate_{loop_};
   std::shared_ptr<rt::Stage> stage_ = std::make_shared<rt::Stage>(1024, 768);
   std::unique_ptr<rt::HeadlessHost> headless_;

@@ -170,6 +170,8 @@ class Runner {
       AppUtil::send(w[1]);
     } else if (name == "resize") {
       client_.stage().setSize(std::stoi(w[1]), std::stoi(w[2]));
+    } else if (name == "midnight") {
+      client_.deviceBeforeMidnight(std::stoll(w[1]));
     } else if (name == "screenshot") {
       std::error_code ec;
       fs::create_directories(opt_.screenshots, ec);

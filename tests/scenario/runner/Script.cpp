@@ -53,7 +53,7 @@ const std::map<std::string, Arity, std::less<>>& steps() {
       {"hide", {1, 1}},       {"msg", {1, 1}},     {"showMsg", {1, 1}}, {"showConfirm", {1, 1}}, {"loading", {1, 1}},
       {"screenshot", {1, 1}}, {"send", {1, 1}},    {"call", {1, 8}},    {"fault", {1, 11}},      {"expire", {0, 0}},
       {"hold", {0, 0}},       {"next", {0, 1}},    {"clear", {1, 1}},   {"watch", {1, 1}},       {"seed", {2, 3}},
-      {"serverlist", {1, 3}}, {"update", {1, 1}},  {"resize", {2, 2}},
+      {"serverlist", {1, 3}}, {"update", {1, 1}},  {"resize", {2, 2}},  {"midnight", {1, 1}},
   };
   return table;
 }
@@ -169,6 +169,7 @@ std::string check(const Script& script) {
     if (name == "wait" && !isNumber(s.words[1])) return fail(s, "wait takes milliseconds");
     if (name == "drag" && !(isNumber(s.words[2]) && isNumber(s.words[3]) && isNumber(s.words[4])))
       return fail(s, "drag takes DX DY MS in whole numbers");
+    if (name == "midnight" && !isNumber(s.words[1])) return fail(s, "midnight takes milliseconds");
     if (name == "resize" && !(isNumber(s.words[1]) && isNumber(s.words[2])))
       return fail(s, "resize takes WIDTH HEIGHT in whole numbers");
     if (name == "expect" && s.words[1] == "bounds" &&
