@@ -1,5 +1,6 @@
 // A shelf of ten live sales on the shipped shelf package, five slots to a page: one second's
-// tick of the live figures over the slots in view, and that tick with the whole stage redrawn. Goals: the tick under 0.2 ms, the frame under 1 ms. Run with
+// tick of the live figures over the slots in view, and that tick with the whole stage redrawn. Goals: the tick under
+// 0.2 ms, the frame under 1 ms. Run with
 // --benchmark_repetitions=N to get the median.
 #include <benchmark/benchmark.h>
 

@@ -38,8 +38,9 @@ ShelfUtil::Rank ShelfUtil::rank(const std::vector<const CDListSellVO*>& slots, c
   if (rivals.empty()) return {};
   std::int64_t total = 0;
   for (const CDListSellVO* s : rivals) total += s->filmVO->film_score;
-  std::stable_sort(rivals.begin(), rivals.end(),
-                   [](const CDListSellVO* a, const CDListSellVO* b) { return a->filmVO->film_score > b->filmVO->film_score; });
+  std::stable_sort(rivals.begin(), rivals.end(), [](const CDListSellVO* a, const CDListSellVO* b) {
+    return a->filmVO->film_score > b->filmVO->film_score;
+  });
   Rank out;
   out.company = rivals.front()->company_name;
   // A kind whose scores sum to 0 has no share to show.

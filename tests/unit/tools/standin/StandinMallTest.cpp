@@ -9,8 +9,9 @@ namespace {
 class StandinMall : public standintest::SignedIn {};
 
 TEST_F(StandinMall, APlacementCountsTowardsTheRunningSaleQuest) {
-  server->seedPlayer("player", {{"film_list", {{{"film_sn", 7}, {"status", 3}, {"film_score", 500}, {"ordinary_quantity", 50}}}},
-                                {"quest_list", {{{"quest_id", 120106}, {"status", 1}}, {{"quest_id", 120105}, {"status", 1}}}}});
+  server->seedPlayer("player",
+                     {{"film_list", {{{"film_sn", 7}, {"status", 3}, {"film_score", 500}, {"ordinary_quantity", 50}}}},
+                      {"quest_list", {{{"quest_id", 120106}, {"status", 1}}, {{"quest_id", 120105}, {"status", 1}}}}});
   standintest::Reply placed = call("Vr_film.sell_film", {2014, 1, 7, 20});
   ASSERT_EQ(placed.errNo(), 0) << placed.errMsg();
   ASSERT_EQ(placed.cmd().get("update_quset").size(), 1u);

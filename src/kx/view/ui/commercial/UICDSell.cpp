@@ -1,7 +1,7 @@
 #include "kx/view/ui/commercial/UICDSell.h"
 
-#include "kx/base/net/AMFConnect.h"
 #include "kx/base/KXFacade.h"
+#include "kx/base/net/AMFConnect.h"
 #include "kx/base/ui/ScreenClass.h"
 #include "kx/proxy/UserProxy.h"
 #include "kx/proxy/type/Notis.h"
@@ -106,7 +106,8 @@ void UICDSell::list(const rt::Value& reply) {
     sale->filmVO = std::make_shared<FilmVO>(VOUtil::getVO<FilmVO>(v.get("film")));
     slots_->push_back(std::move(sale));
   }
-  while (slots_->size() < static_cast<std::size_t>(CDListVO::MAX_COUNT)) slots_->push_back(std::make_shared<CDListSellVO>());
+  while (slots_->size() < static_cast<std::size_t>(CDListVO::MAX_COUNT))
+    slots_->push_back(std::make_shared<CDListSellVO>());
   for (const auto& row : itemsLine) row->setVisible(true);
   txtCmp1->setText("");
   txtMyPower->setText("");
@@ -122,8 +123,7 @@ void UICDSell::tick() {
 
 void UICDSell::itemsLineHandler(UICDSellItem& row) {
   if (row.empty()) {
-    if (machine_)
-      AppUtil::send(Notis::UI_SHOW, ScreenClass::body<UISellMyCD>(rt::Any(machine_)), UISellMyCD::NAME);
+    if (machine_) AppUtil::send(Notis::UI_SHOW, ScreenClass::body<UISellMyCD>(rt::Any(machine_)), UISellMyCD::NAME);
     return;
   }
   auto tapped = row.sale();

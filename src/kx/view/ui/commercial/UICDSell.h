@@ -3,8 +3,8 @@
 // remaining counts live second by second, and on a tap the first place and the company's share
 // among films of the same kind.
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 

@@ -27,10 +27,10 @@ const BindTable& UICDSellItem::bindTable() const {
 
 void UICDSellItem::builder() {
   UIBaseControl::builder();
-  const std::pair<UIText*, const char*> labels[] = {
-      {txtEmpy1.get(), "txtEmpy1"}, {txtEmpy2.get(), "txtEmpy2"}, {txtType1.get(), "txtType1"},
-      {txtLevel1.get(), "txtLevel1"}, {txtSell1.get(), "txtSell1"}, {txtCount1.get(), "txtCount1"},
-      {txtCmp1.get(), "txtCmp1"}};
+  const std::pair<UIText*, const char*> labels[] = {{txtEmpy1.get(), "txtEmpy1"}, {txtEmpy2.get(), "txtEmpy2"},
+                                                    {txtType1.get(), "txtType1"}, {txtLevel1.get(), "txtLevel1"},
+                                                    {txtSell1.get(), "txtSell1"}, {txtCount1.get(), "txtCount1"},
+                                                    {txtCmp1.get(), "txtCmp1"}};
   for (auto [field, key] : labels) field->setText(getLang(key));
 }
 
@@ -48,8 +48,8 @@ void UICDSellItem::showFilled(bool filled) {
   txtEmpy1->setVisible(!filled);
   txtEmpy2->setVisible(!filled);
   for (UIControl* c : std::initializer_list<UIControl*>{txtType1.get(), txtLevel1.get(), txtSell1.get(),
-                                                         txtCount1.get(), txtCmp1.get(), txtType.get(),
-                                                         txtName.get(), txtCmp.get(), txtSell.get(), txtCount.get()})
+                                                        txtCount1.get(), txtCmp1.get(), txtType.get(), txtName.get(),
+                                                        txtCmp.get(), txtSell.get(), txtCount.get()})
     c->setVisible(filled);
   starLevel->setVisible(filled);
   image3->setVisible(filled);

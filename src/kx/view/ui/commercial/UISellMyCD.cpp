@@ -9,11 +9,8 @@
 UISellMyCD::UISellMyCD() : UIBase(FILE_NAME, NAME) {}
 
 const BindTable& UISellMyCD::bindTable() const {
-  static const BindTable table = Binds<UISellMyCD>(UIBase::baseTable())
-                                     .KX_BIND(itemsLine)
-                                     .KX_BIND(btnUp)
-                                     .KX_BIND(btnDown)
-                                     .KX_BIND(txtPage);
+  static const BindTable table =
+      Binds<UISellMyCD>(UIBase::baseTable()).KX_BIND(itemsLine).KX_BIND(btnUp).KX_BIND(btnDown).KX_BIND(txtPage);
   return table;
 }
 

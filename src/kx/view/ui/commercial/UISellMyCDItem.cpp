@@ -49,6 +49,5 @@ void UISellMyCDItem::setData(rt::Any value) {
 }
 
 void UISellMyCDItem::btnSellHandler() {
-  if (auto f = film())
-    AppUtil::send(Notis::UI_SHOW, ScreenClass::body<UISellMyCDOK>(rt::Any(f)), UISellMyCDOK::NAME);
+  if (auto f = film()) AppUtil::send(Notis::UI_SHOW, ScreenClass::body<UISellMyCDOK>(rt::Any(f)), UISellMyCDOK::NAME);
 }

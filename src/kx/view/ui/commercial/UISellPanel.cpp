@@ -11,8 +11,7 @@
 #include "runtime/mvc/Facade.h"
 
 const BindTable& UISellPanel::bindTable() const {
-  static const BindTable table =
-      Binds<UISellPanel>().KX_BIND(txtContent1).KX_BIND(txtContent2).KX_BIND(txtContent3);
+  static const BindTable table = Binds<UISellPanel>().KX_BIND(txtContent1).KX_BIND(txtContent2).KX_BIND(txtContent3);
   return table;
 }
 

@@ -1,5 +1,3 @@
-#include "kx/proxy/util/ShelfUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kx/proxy/util/ShelfUtil.h"
 #include "kx/proxy/vo/CDListSellVO.h"
 
 namespace {
@@ -95,9 +94,19 @@ TEST(ShelfCount, ReadsASignAndLeadingDigitsSaturated) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"15", 15},         {"  7", 7},         {"+8", 8},          {"12abc", 12}, {"abc", 0},
-      {"", 0},            {"-3", -3},         {"- 3", 0},         {"0", 0},      {"2147483647", kMax},
-      {"2147483648", kMax}, {"99999999999999999999999999", kMax}, {"-99999999999999999999", kMin},
+      {"15", 15},
+      {"  7", 7},
+      {"+8", 8},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"-3", -3},
+      {"- 3", 0},
+      {"0", 0},
+      {"2147483647", kMax},
+      {"2147483648", kMax},
+      {"99999999999999999999999999", kMax},
+      {"-99999999999999999999", kMin},
   };
   for (auto [text, want] : cases) EXPECT_EQ(ShelfUtil::readCount(text), want) << '"' << text << '"';
 }

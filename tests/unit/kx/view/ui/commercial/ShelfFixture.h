@@ -39,15 +39,16 @@ class ShelfTest : public ScreenTest {
     return s;
   }
   static rt::Value sale(int sn, int player, const char* company, int score, double endsIn, int theme = 2) {
-    return obj({{"sell_sn", sn},
-                {"player_id", player},
-                {"street_building_id", kMall},
-                {"shelf_id", 1},
-                {"sell_quantity", 100},
-                {"sell_speed", 1440},
-                {"event_time", kNowSec + endsIn},
-                {"company_name", company},
-                {"film", obj({{"film_name", "英雄本色"}, {"film_type", 3}, {"film_theme", theme}, {"film_score", score}})}});
+    return obj(
+        {{"sell_sn", sn},
+         {"player_id", player},
+         {"street_building_id", kMall},
+         {"shelf_id", 1},
+         {"sell_quantity", 100},
+         {"sell_speed", 1440},
+         {"event_time", kNowSec + endsIn},
+         {"company_name", company},
+         {"film", obj({{"film_name", "英雄本色"}, {"film_type", 3}, {"film_theme", theme}, {"film_score", score}})}});
   }
   // Answers the shelf's call with the records, keeping the clock where the test set it.
   void answerShelf(const rt::Value& records) {

@@ -1,8 +1,7 @@
-#include "kx/view/ui/commercial/UICDSell.h"
-
 #include <gtest/gtest.h>
 
 #include "ShelfFixture.h"
+#include "kx/view/ui/commercial/UICDSell.h"
 #include "kx/view/ui/commercial/UISellMyCD.h"
 #include "kx/view/ui/goods/UISalesResults.h"
 
@@ -16,8 +15,8 @@ TEST_F(Shelf, FillsTenSlotsEmptyOnesOpeningThePlacement) {
   auto s = show();
   ASSERT_EQ(shelfCalls(), 1);
   EXPECT_EQ(callsOf("Vr_film.get_shelf_sell_list")[0]->args, (std::vector<rt::Value>{kMall, 1}));
-  answerShelf(list({sale(1, 7, "金星影业", 300, 3000), sale(2, kOwn, "东方影业", 200, 3000),
-                    sale(3, 8, "新艺电影", 100, 3000)}));
+  answerShelf(list(
+      {sale(1, 7, "金星影业", 300, 3000), sale(2, kOwn, "东方影业", 200, 3000), sale(3, 8, "新艺电影", 100, 3000)}));
   ASSERT_EQ(s->slots()->size(), 10u);
   EXPECT_FALSE(s->itemsLine[2]->empty());
   EXPECT_TRUE(s->itemsLine[3]->empty());

@@ -1,8 +1,7 @@
-#include "kx/view/ui/commercial/UISellMyCDOK.h"
-
 #include <gtest/gtest.h>
 
 #include "ShelfFixture.h"
+#include "kx/view/ui/commercial/UISellMyCDOK.h"
 
 namespace {
 
@@ -46,7 +45,10 @@ TEST_F(Placing, QuickButtonsWorkOnTheCount) {
 
 TEST_F(Placing, TypedAmountsAreReadSaturatedThenCappedByTheStock) {
   const std::pair<const char*, int> cases[] = {
-      {"15", 10}, {"3", 3}, {"4张", 4}, {"99999999999999999999999", 10},
+      {"15", 10},
+      {"3", 3},
+      {"4张", 4},
+      {"99999999999999999999999", 10},
   };
   auto d = dialog(10);
   for (auto [typed, sold] : cases) {
@@ -87,8 +89,12 @@ TEST_F(Placing, AFailedSaleKeepsTheDialogAndTheAskedCount) {
 TEST_F(Placing, ASaleJoinsTheCompanysSalesRefreshesTheShelfAndCloses) {
   auto d = dialog(10);
   d->btnOKHandler();
-  answer("Vr_film.sell_film", reply(obj({{"sell_sn", 90}, {"film_sn", 7}, {"street_building_id", kMall}, {"shelf_id", 1},
-                                          {"sell_quantity", 10}, {"event_time", kNowSec + 600}})));
+  answer("Vr_film.sell_film", reply(obj({{"sell_sn", 90},
+                                         {"film_sn", 7},
+                                         {"street_building_id", kMall},
+                                         {"shelf_id", 1},
+                                         {"sell_quantity", 10},
+                                         {"event_time", kNowSec + 600}})));
   ASSERT_EQ(model->playerSellList.size(), 1u);
   EXPECT_EQ(model->playerSellList[0]->sell_sn, 90);
   EXPECT_EQ(recorder->count(UICDSell::UPDATE_DATA), 1);
