@@ -106,6 +106,19 @@ void BM_ShelfTickFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShelfTickFrame)->Unit(benchmark::kMillisecond);
 
+// The same tick with the frame as the loop draws it: only what the tick changed.
+void BM_ShelfTickChangedFrame(benchmark::State& state) {
+  Shelf& s = shelf();
+  if (!s.ok) return state.SkipWithError("no shelf package");
+  rt::Renderer r;
+  r.render(*s.stage);
+  for (auto _ : state) {
+    s.tick();
+    r.render(*s.stage);
+  }
+}
+BENCHMARK(BM_ShelfTickChangedFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
