@@ -2,7 +2,7 @@
 """The small illustrated cards the client loads from res/img/goods/: one per part-time job of
 table work ({work_id}_{work_type}.jpg: the skill it trains drawn on the colour of its level),
 one per talent search of table search (1_1_{search_id}.jpg: where the scout looks, under a
-magnifier) and the CD (2.jpg).
+magnifier), the CD (2.jpg) and the mall's vending machine (3.jpg).
 
 The build runs `sources.py CARDS_UI` and draws each symbol of the package, named as its
 picture, with uipreview (CMakeLists.txt reads the same two tables for the names)."""
@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
 from art import circle as art_circle, ellipse, line, poly as art_poly, radial  # noqa: E402
-from art import GOLD, GOLD_DARK, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SPROCKET, glow, rect, shape, vgrad  # noqa: E402
+from art import GOLD, GOLD_DARK, GOLD_LIGHT, INK, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SPROCKET, glow, rect, shape, vgrad  # noqa: E402
 
 W, H = 240, 160
 
@@ -228,6 +228,28 @@ def cd_card():
                                            shape(star(210, 28, 10, NEON_PINK)), rim()]}
 
 
+def machine_card():
+    """A lit CD vending machine on a mall's tiled floor."""
+    x, y, w, h = 78, 14, 84, 136
+    body = [rect(x - 6, y + h - 4, w + 12, 8, "#00000080", r=4),
+            rect(x, y, w, h, vgrad(y, h, RED, RED_DEEP), r=6, stroke=GOLD, width=2),
+            rect(x + 8, y + 10, w - 30, h - 44, vgrad(y + 10, h - 44, "#3de8ff55", "#0d0a09"), r=3,
+                 stroke=NEON_CYAN, width=1.5)]
+    for i in range(5):
+        yy = y + 16 + i * 17
+        body.append(rect(x + 12, yy, w - 38, 10, "#f2e6ff", r=2))
+        body.append(circle(x + 18 + (i % 3) * 14, yy + 5, 3.5, fill=["#ff6aa8", "#ffd36a", "#6ad8ff"][i % 3]))
+    body += [rect(x + w - 18, y + 16, 10, 28, INK, r=3, stroke=GOLD_LIGHT, width=1),
+             circle(x + w - 13, y + 56, 4, fill=NEON_PINK),
+             rect(x + 10, y + h - 26, w - 34, 14, INK, r=3, stroke=GOLD, width=1),
+             rect(x + 18, y - 2, w - 36, 10, GOLD_LIGHT, r=3, stroke=GOLD_DARK, width=1)]
+    floor = [rect(0, 120, W, 40, "#00000040")] + [line(i * 40, 120, i * 40 - 30, 160, color="#ffffff18", width=1)
+                                                   for i in range(1, 8)]
+    return {"type": "sprite", "children": [frame("#4a2a5a", "#120a18"), shape(*floor), shape(*body),
+                                           shape(rect(x + 8, y + 10, w - 30, h - 44, None, r=3, stroke=NEON_CYAN,
+                                                      width=2), filters=[glow(NEON_CYAN, 10, 1.5, 0.7)]), rim()]}
+
+
 def rows(table):
     with open(os.path.join(ROOT, "data-src", "tables", table + ".json"), encoding="utf-8") as f:
         t = json.load(f)
@@ -242,6 +264,7 @@ def cards():
     for s in rows("search"):
         lib["1_1_%d" % s["search_id"]] = search_card(s["search_id"])
     lib["2"] = cd_card()
+    lib["3"] = machine_card()
     return {"kxui": 1, "stage": {"width": W, "height": H}, "library": lib, "root": {"children": []}}
 
 

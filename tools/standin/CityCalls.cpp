@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin/Limits.h"
+#include "standin/Quests.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -302,6 +303,7 @@ rt::Value sellFilm(Call& c) {
   p.list("film_sell").push_back(sale);
   film["ordinary_quantity"] = num(film, "ordinary_quantity") - quantity;
   addToUpdate(c.cmd, "update_film", film);
+  advanceQuests(c.world, p, c.cmd, Goal::SellCd);
   return jsonToValue(sale);
 }
 

@@ -10,6 +10,11 @@
 #include "kx/view/ui/city/UIStarfilmtelevision.h"
 #include "kx/view/ui/city/UIStartWorkSet.h"
 #include "kx/view/ui/city/UIWorkResults.h"
+#include "kx/view/ui/commercial/UICDList.h"
+#include "kx/view/ui/commercial/UICDSell.h"
+#include "kx/view/ui/commercial/UICommercial.h"
+#include "kx/view/ui/commercial/UISellMyCD.h"
+#include "kx/view/ui/commercial/UISellMyCDOK.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
 #include "kx/view/ui/film/UIFilmChoosePeople.h"
@@ -95,4 +100,10 @@ void registerScreens() {
   ScreenCatalog::add<UISeachActor, "UISeachActor">();
   ScreenCatalog::add<UISeachActorTalk, "UISeachActorTalk">();
   ScreenCatalog::add<UISeachActorView, "UISeachActorView">();
+  // commercial/
+  ScreenCatalog::add<UICommercial, "commercial">();
+  ScreenCatalog::add<UICDList, "UICDList">();
+  ScreenCatalog::add<UICDSell, "UICDSell">();
+  ScreenCatalog::add<UISellMyCD, "UISellCD">();
+  ScreenCatalog::add<UISellMyCDOK, "UISellCDOK">();
 }

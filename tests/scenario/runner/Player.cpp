@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -344,6 +345,9 @@ class Runner {
       check(field->text() == w[3], w[2] + " shows \"" + field->text() + "\", not \"" + w[3] + "\"");
     } else if (what == "sent" || what == "notsent") {
       sent(w);
+    } else if (what == "sends") {
+      const int n = sends(w[2]);
+      check(n == std::stoi(w[3]), w[2] + " was sent " + std::to_string(n) + " times, not " + w[3]);
     } else if (what == "requested") {
       int n = requests()[w[2]];
       check(n == std::stoi(w[3]), w[2] + " was requested " + std::to_string(n) + " times, not " + w[3]);
@@ -537,6 +541,16 @@ class Runner {
       if (args[i] != w) return false;
     }
     return true;
+  }
+
+  // expect sends METHOD N: how often the stand-in was called with METHOD in this run.
+  int sends(const std::string& method) {
+    std::vector<standin::LoggedCall> log;
+    {
+      auto hold = server().lock();
+      log = server().requestLog();
+    }
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& c) { return c.method == method; }));
   }
 
   // expect sent METHOD [ARGS...], expect notsent METHOD: from the stand-in's log of this run.

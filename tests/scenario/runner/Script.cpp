@@ -64,7 +64,7 @@ const std::map<std::string, Arity, std::less<>>& expectations() {
       {"blocked", {1, 1}}, {"msg", {1, 1}},     {"msgs", {1, 1}},    {"dialog", {1, 1}},    {"loading", {1, 1}},
       {"storage", {1, 2}}, {"called", {2, 2}},  {"top", {1, 1}},     {"greyed", {1, 1}},    {"ungreyed", {1, 1}},
       {"state", {1, 1}},   {"clock", {1, 1}},   {"literal", {2, 2}}, {"requested", {2, 2}}, {"model", {2, 2}},
-      {"sent", {1, 9}},    {"notsent", {1, 1}}, {"picture", {2, 2}}, {"bounds", {5, 5}},
+      {"sent", {1, 9}},    {"notsent", {1, 1}}, {"picture", {2, 2}}, {"bounds", {5, 5}},    {"sends", {2, 2}},
   };
   return table;
 }
@@ -177,6 +177,7 @@ std::string check(const Script& script) {
       return fail(s, "bounds takes X Y WIDTH HEIGHT in whole numbers");
     if (name == "expect" && s.words[1] == "msgs" && !isNumber(s.words[2])) return fail(s, "msgs takes a count");
     if (name == "expect" && s.words[1] == "called" && !isNumber(s.words[3])) return fail(s, "called takes a count");
+    if (name == "expect" && s.words[1] == "sends" && !isNumber(s.words[3])) return fail(s, "sends takes a count");
     if (name == "expect" && s.words[1] == "requested" && !isNumber(s.words[3]))
       return fail(s, "requested takes a count");
     if (name == "seed" && s.words[1] != "player" && s.words[1] != "world")
