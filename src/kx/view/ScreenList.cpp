@@ -1,6 +1,9 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/UICinemaMain.h"
+#include "kx/view/ui/city/UICinemaShowPut.h"
+#include "kx/view/ui/city/UIHandlerplay.h"
 #include "kx/view/ui/city/UIWorkResults.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
@@ -45,6 +48,9 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
+  ScreenCatalog::add<UICinemaMain, "UICinemaMain">();
+  ScreenCatalog::add<UIHandlerplay, "UIHandlerplay">();
+  ScreenCatalog::add<UICinemaShowPut, "UICinemaShowPut">();
   // goods/
   ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
