@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin/Limits.h"
+#include "standin/Quests.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
 
@@ -344,6 +345,7 @@ rt::Value broadcastFilm(Call& c) {
   film["paramount_quantity"] = num(film, "paramount_quantity") - 1;
   addToUpdate(c.cmd, "update_film", film);
   addOp(p, c.cmd, "6", 1);
+  advanceQuests(c.world, p, c.cmd, Goal::ShowFilm);
   return jsonToValue(showing);
 }
 
