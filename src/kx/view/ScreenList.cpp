@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UICinemaMain.h"
 #include "kx/view/ui/city/UICinemaShowPut.h"
 #include "kx/view/ui/city/UIHandlerplay.h"
@@ -47,6 +48,7 @@ void registerScreens() {
   ScreenCatalog::add<UIFilmChooseDirector, "UIFilmChooseDirector">();
   ScreenCatalog::add<UIFilmTakenResults, "UIFilmTakenResults">();
   // city/
+  ScreenCatalog::add<CityLayerMediator, "city_main">();
   ScreenCatalog::add<UIWorkResults, "UIWorkResults">();
   ScreenCatalog::add<UICinemaMain, "UICinemaMain">();
   ScreenCatalog::add<UIHandlerplay, "UIHandlerplay">();
