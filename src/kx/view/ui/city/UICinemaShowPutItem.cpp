@@ -42,9 +42,7 @@ void UICinemaShowPutItem::onRemove() {
 
 std::vector<std::string> UICinemaShowPutItem::listNotificationInterests() const { return {SELECTED}; }
 
-void UICinemaShowPutItem::handleNotification(const rt::Notification& note) {
-  mode_ = note.getBody().value().toInt();
-}
+void UICinemaShowPutItem::handleNotification(const rt::Notification& note) { mode_ = note.getBody().value().toInt(); }
 
 void UICinemaShowPutItem::setData(rt::Any value) {
   UIBaseControl::setData(std::move(value));

@@ -72,8 +72,7 @@ void UIHandlerplay::putIn(const FilmVO& film) {
 
 void UIHandlerplay::getbroadcast_film(const rt::Value& reply) {
   if (UserProxy* u = user())
-    u->playbroadcastList.push_back(
-        std::make_shared<FilmBroadcastSellVO>(VOUtil::getVO<FilmBroadcastSellVO>(reply)));
+    u->playbroadcastList.push_back(std::make_shared<FilmBroadcastSellVO>(VOUtil::getVO<FilmBroadcastSellVO>(reply)));
   list();
   AppUtil::send(Notis::UI_SHOW_MSG, rt::Value(getLang("tip")));
   AppUtil::send(UserProxy::LEFT_SHOW_INFO);

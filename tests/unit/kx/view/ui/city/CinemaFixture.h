@@ -35,8 +35,11 @@ class CinemaTest : public ScreenTest {
       return t;
     };
     auto building = [](int id, int street, int type, const char* name) {
-      return obj({{"street_building_id", id}, {"street_id", street}, {"street_building_type", type},
-                  {"street_building_name", name}, {"street_building_level", 1}});
+      return obj({{"street_building_id", id},
+                  {"street_id", street},
+                  {"street_building_type", type},
+                  {"street_building_name", name},
+                  {"street_building_level", 1}});
     };
     std::map<std::string, rt::Value, std::less<>> t;
     t["street"] = rows({obj({{"street_id", kStreet}, {"street_name", "中环"}, {"city_id", 1}}),
@@ -101,7 +104,10 @@ class CinemaTest : public ScreenTest {
     s->player_id = 42;
     s->street_building_id = cinema;
     s->event_time = static_cast<std::int32_t>(kCinemaNow + endIn);
-    s->film = obj({{"film_name", "警察故事"}, {"film_type", 3}, {"film_theme", 2}, {"film_score", 800},
+    s->film = obj({{"film_name", "警察故事"},
+                   {"film_type", 3},
+                   {"film_theme", 2},
+                   {"film_score", 800},
                    {"screenplay_score", 120}});
     model->playbroadcastList.push_back(s);
     return s;

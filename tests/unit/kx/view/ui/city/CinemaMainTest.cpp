@@ -39,7 +39,8 @@ TEST_F(CinemaMain, TheStateCountsOnlyThisCinemasRunningShowings) {
   };
   auto s = shown();
   bool first = true;
-  for (const Case c : {Case{0, "可上映"}, Case{5, "可上映"}, Case{6, "可预约"}, Case{41, "可预约"}, Case{42, "档期已满"}}) {
+  for (const Case c :
+       {Case{0, "可上映"}, Case{5, "可上映"}, Case{6, "可预约"}, Case{41, "可预约"}, Case{42, "档期已满"}}) {
     if (!first) {
       s->update();  // the building info is kept: only the list is asked for again
       settle();

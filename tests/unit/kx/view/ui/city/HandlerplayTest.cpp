@@ -30,16 +30,16 @@ TEST_F(Handlerplay, ListsFilmsWithHdStockAndCountsShowingsNotOver) {
   film(1, "龙虎<b>风云</b>", 2);
   film(2, "无碟", 0);
   film(3, "警察故事", 1);
-  own(1);      // running
-  own(7200);   // booked, in another street's cinema below
-  own(0);      // over at this very second
+  own(1);     // running
+  own(7200);  // booked, in another street's cinema below
+  own(0);     // over at this very second
   own(-30);
   model->playbroadcastList[1]->street_building_id = kOtherCinema;
   auto s = shown();
   ASSERT_EQ(s->shown()->size(), 2u);
   EXPECT_EQ(texts(*s->itemsLine[0]),
-            (std::vector<std::string>{"作品名称：龙虎<b>风云</b>", "高品质CD数量：2", "作品类型：动作片", "作品题材：江湖",
-                                      "作品分数：800", "编剧分数：120"}));
+            (std::vector<std::string>{"作品名称：龙虎<b>风云</b>", "高品质CD数量：2", "作品类型：动作片",
+                                      "作品题材：江湖", "作品分数：800", "编剧分数：120"}));
   EXPECT_EQ(s->itemsLine[0]->btnOK->text(), "投放");
   EXPECT_EQ(s->itemsLine[0]->image->url(), "res/img/goods/2.jpg");
   EXPECT_EQ(s->itemsLine[1]->film()->film_sn, 3);
