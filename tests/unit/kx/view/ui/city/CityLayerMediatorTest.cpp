@@ -36,11 +36,20 @@ class CityMap : public ScreenTest {
                        {"2", street(2, "荃湾", 2, 2.2)},
                        {"3", street(102, "跑马地", 1, 2.8)},
                        {"4", street(101, "中环", 1, 3.2)}});
-    t["news"] = obj({{"7", obj({{"news_id", 7}, {"news_type", 1}, {"effect", 2}, {"effcet_description", "{0}票房大涨"},
+    t["news"] = obj({{"7", obj({{"news_id", 7},
+                                {"news_type", 1},
+                                {"effect", 2},
+                                {"effcet_description", "{0}票房大涨"},
                                 {"description", "电影节开幕，"}})},
-                     {"8", obj({{"news_id", 8}, {"news_type", 3}, {"effect", 4}, {"effcet_description", "，{0}受追捧"},
+                     {"8", obj({{"news_id", 8},
+                                {"news_type", 3},
+                                {"effect", 4},
+                                {"effcet_description", "，{0}受追捧"},
                                 {"description", "影迷口味转变"}})},
-                     {"9", obj({{"news_id", 9}, {"news_type", 2}, {"effect", 1}, {"effcet_description", "{0}"},
+                     {"9", obj({{"news_id", 9},
+                                {"news_type", 2},
+                                {"effect", 1},
+                                {"effcet_description", "{0}"},
                                 {"description", "台风过境"}})}});
     t["film_type"] = obj({{"3", obj({{"film_type", 3}, {"type_name", "动作片"}})}});
     AppUtil::db = DBUtil::fromRaw(std::move(t));
@@ -105,7 +114,8 @@ TEST_F(CityMap, EveryShowingStartsOnTheFirstCityInCityMode) {
   auto map = shown();
   EXPECT_EQ(tabTexts(map->itemsTab), (std::vector<std::string>{"香港仔", "新界岛", "九龙"}));
   EXPECT_TRUE(map->itemsTab[0]->selected());
-  EXPECT_EQ(texts(map->itemsButton), (std::vector<std::string>{"人才市场", "巨星影视", "选择街道", "回到公司", "酒吧"}));
+  EXPECT_EQ(texts(map->itemsButton),
+            (std::vector<std::string>{"人才市场", "巨星影视", "选择街道", "回到公司", "酒吧"}));
   EXPECT_EQ(texts(map->itemsStreet), std::vector<std::string>{});
   EXPECT_EQ(map->image->url(), "res/img/city/1.jpg");
   // The load and the showing both ask: one call while the first is out.
@@ -130,8 +140,8 @@ TEST_F(CityMap, EveryShowingStartsOnTheFirstCityInCityMode) {
 }
 
 TEST_F(CityMap, TheConsumptionIndexHasOneDecimalRoundedHalfUp) {
-  const std::pair<double, const char*> cases[] = {{2, "2"},     {1.25, "1.3"}, {3.04, "3"},     {1.15, "1.2"},
-                                                  {2.95, "3"},  {0.05, "0.1"}, {12.349, "12.3"}, {0, "0"},
+  const std::pair<double, const char*> cases[] = {{2, "2"},        {1.25, "1.3"},  {3.04, "3"},      {1.15, "1.2"},
+                                                  {2.95, "3"},     {0.05, "0.1"},  {12.349, "12.3"}, {0, "0"},
                                                   {-1.25, "-1.3"}, {1e21, "1e+21"}};
   for (const auto& [cpi, text] : cases) EXPECT_EQ(CityLayerMediator::cpiText(cpi), text) << cpi;
 }
@@ -262,8 +272,8 @@ TEST_F(CityMap, FiguresAreAskedOncePerLocalDayAndAgainAfterTheUserInfoIsLoaded) 
   EXPECT_EQ(callsOf(kCityInfo).size(), 2u);
 
   // The next local day.
-  clock.advance(static_cast<std::int64_t>(rt::nextLocalMidnight(static_cast<double>(clock.wallMs()))) -
-                clock.wallMs() - 1);
+  clock.advance(static_cast<std::int64_t>(rt::nextLocalMidnight(static_cast<double>(clock.wallMs()))) - clock.wallMs() -
+                1);
   press(map->itemsTab[0]);
   EXPECT_EQ(callsOf(kCityInfo).size(), 2u);
   clock.advance(1);
