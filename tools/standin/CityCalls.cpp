@@ -346,6 +346,7 @@ rt::Value broadcastFilm(Call& c) {
   film["paramount_quantity"] = num(film, "paramount_quantity") - 1;
   addToUpdate(c.cmd, "update_film", film);
   addOp(p, c.cmd, "6", 1);
+  advanceQuests(c.world, p, c.cmd, Goal::ShowFilm);
   return jsonToValue(showing);
 }
 

@@ -2,6 +2,9 @@
 
 #include "kx/base/ui/ScreenCatalog.h"
 #include "kx/view/ui/city/CityLayerMediator.h"
+#include "kx/view/ui/city/UICinemaMain.h"
+#include "kx/view/ui/city/UICinemaShowPut.h"
+#include "kx/view/ui/city/UIHandlerplay.h"
 #include "kx/view/ui/city/UIPubMain.h"
 #include "kx/view/ui/city/UIPubRecommended.h"
 #include "kx/view/ui/city/UIPubRecommendedInquire.h"
@@ -79,6 +82,9 @@ void registerScreens() {
   ScreenCatalog::add<UIPubRecommended, "UIPubRecommended">();
   ScreenCatalog::add<UIPubRecommendedItem, "UIPubRecommendedList">();
   ScreenCatalog::add<UIPubRecommendedInquire, "UIPubRecommendedInquire">();
+  ScreenCatalog::add<UICinemaMain, "UICinemaMain">();
+  ScreenCatalog::add<UIHandlerplay, "UIHandlerplay">();
+  ScreenCatalog::add<UICinemaShowPut, "UICinemaShowPut">();
   // goods/
   ScreenCatalog::add<UIGoodsMain, "UIGoodsMain">();
   ScreenCatalog::add<UIGoodsList, "UIGoodsList">();
