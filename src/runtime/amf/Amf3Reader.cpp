@@ -76,6 +76,10 @@ template <class Take>
   return 0;
 }
 
+// Whether `p` holds a member named by a one-byte reference with an integer or a double, as
+// far as its first two bytes tell.
+bool plainMemberAt(const std::uint8_t* p) { return !(p[0] & 0x81) && (p[1] == kInteger || p[1] == kDouble); }
+
 }  // namespace
 
 // Converts to the next value read, so that a member is built from it in place rather than
@@ -441,7 +445,8 @@ std::uint32_t Amf3Reader::openingRun(Traits& traits, const std::uint8_t*& p, con
       for (std::uint32_t i = 0; i < run.matched; ++i) shape = nextShape(shape, traits.run[i] >> 1);
     }
   }
-  PlainRun rest = readPlainMembers(p, last, out, end, shape);
+  PlainRun rest{p, out, shape};
+  if (p <= last && out != end && plainMemberAt(p)) rest = readPlainMembers(p, last, out, end, shape);
   p = rest.p;
   out = rest.out;
   if (rest.shape != traits.runShape) {
@@ -504,7 +509,8 @@ void Amf3Reader::readDynamicMembers(Traits& traits, MemberList& members, Value* 
   while (true) {
     // Members named by a one-byte reference with an integer or a double, most of a record's,
     // read while the input surely holds the longest of them: one bound check for many.
-    if (std::size_t left = in_.remaining(); left >= kPlainBytes + 1 && reading.count < members.capacity_) {
+    if (std::size_t left = in_.remaining();
+        left >= kPlainBytes + 1 && reading.count < members.capacity_ && plainMemberAt(in_.cursor())) {
       const std::uint8_t* p = in_.cursor();
       const std::uint8_t* q = p;
       const std::uint8_t* const last = p + (left - kPlainBytes - 1);
