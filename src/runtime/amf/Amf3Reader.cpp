@@ -125,6 +125,7 @@ void Amf3Reader::reset() {
   slots_.clear();
   costs_.clear();
   traits_.clear();
+  traitsAt_.clear();
   shapes_.clear();
   transitions_.clear();
 }
@@ -340,7 +341,7 @@ Value Amf3Reader::readArray() {
   return Value(std::move(a));
 }
 
-Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+Amf3Reader::Traits& Amf3Reader::readTraitsRest(std::uint32_t header) {
   if (!(header & 2)) {
     std::uint32_t index = header >> 2;
     if (index >= traits_.size()) in_.fail("traits reference " + std::to_string(index) + " out of range");
@@ -360,6 +361,7 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
   }
   if (t.dynamic) t.shape = newShape(kNone, kNone);
   traits_.push_back(std::move(t));
+  traitsAt_.push_back(&traits_.back());
   return traits_.back();
 }
 

@@ -150,7 +150,12 @@ class Amf3Reader {
   Value readBytes();
   Value readDictionary();
   Value readVector(std::uint8_t marker);
-  Traits& readTraits(std::uint32_t header);
+  Traits& readTraits(std::uint32_t header) {
+    // Most objects refer to traits read before.
+    if (!(header & 2) && header >> 2 < traitsAt_.size()) return *traitsAt_[header >> 2];
+    return readTraitsRest(header);
+  }
+  Traits& readTraitsRest(std::uint32_t header);
 
   AmfInput& in_;
   DecodeOptions options_;
@@ -160,7 +165,8 @@ class Amf3Reader {
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                // parallel to objects_
   std::vector<std::uint64_t> costs_;                       // parallel to objects_: decoded size, once done
-  std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
+  std::deque<Traits> traits_;      // a deque: references stay valid while nested objects add traits
+  std::vector<Traits*> traitsAt_;  // by index, for a reference in a few instructions
   std::vector<Shape> shapes_;
   std::unordered_map<std::uint64_t, std::uint32_t> transitions_;  // (shape, name) to shape
   // How many elements may still be reserved ahead from counts on the wire: no more in all
