@@ -76,6 +76,10 @@ template <class Take>
   return 0;
 }
 
+// Whether `p` holds a member named by a one-byte reference with an integer or a double, as
+// far as its first two bytes tell.
+bool plainMemberAt(const std::uint8_t* p) { return !(p[0] & 0x81) && (p[1] == kInteger || p[1] == kDouble); }
+
 }  // namespace
 
 // Converts to the next value read, so that a member is built from it in place rather than
@@ -121,6 +125,7 @@ void Amf3Reader::reset() {
   slots_.clear();
   costs_.clear();
   traits_.clear();
+  traitsAt_.clear();
   shapes_.clear();
   transitions_.clear();
 }
@@ -198,8 +203,11 @@ const NameList& Amf3Reader::shapeNames(std::uint32_t shape) {
   return shapes_[shape].names;
 }
 
-std::size_t Amf3Reader::addObject(Value v) {
-  objects_.push_back(std::move(v));
+// Takes the shared pointer, which the caller keeps and returns: the value is made once in the
+// table rather than moved in and copied out.
+template <class P>
+std::size_t Amf3Reader::addObject(const P& p) {
+  objects_.emplace_back(p);
   slots_.push_back(Slot::Open);
   costs_.push_back(0);
   return objects_.size() - 1;
@@ -316,7 +324,7 @@ Value Amf3Reader::readArray() {
   std::uint32_t denseCount = header >> 1;
   auto a = std::make_shared<Array>();
   Array& array = *a;
-  std::size_t slot = addObject(Value(std::move(a)));
+  std::size_t slot = addObject(a);
   while (true) {
     std::string_view key = readStringView();
     if (key.empty()) break;
@@ -330,10 +338,10 @@ Value Amf3Reader::readArray() {
   array.dense.reserve(allowance(denseCount));
   for (std::uint32_t i = 0; i < denseCount; ++i) array.dense.emplace_back(NextValue{*this});
   done(slot, start);
-  return objects_[slot];
+  return Value(std::move(a));
 }
 
-Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
+Amf3Reader::Traits& Amf3Reader::readTraitsRest(std::uint32_t header) {
   if (!(header & 2)) {
     std::uint32_t index = header >> 2;
     if (index >= traits_.size()) in_.fail("traits reference " + std::to_string(index) + " out of range");
@@ -353,6 +361,7 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
   }
   if (t.dynamic) t.shape = newShape(kNone, kNone);
   traits_.push_back(std::move(t));
+  traitsAt_.push_back(&traits_.back());
   return traits_.back();
 }
 
@@ -383,7 +392,7 @@ Value Amf3Reader::readObject() {
   if (!traits.className.empty()) object.className = traits.className;
   object.dynamic = traits.dynamic;
   object.sealedNames = traits.sealed;
-  std::size_t slot = addObject(Value(std::move(o)));
+  std::size_t slot = addObject(o);
   std::size_t sealedCount = traits.sealed.size();
   charge(sealedCount * sizeof(Value));
   object.sealedValues.reserve(std::min<std::size_t>(sealedCount, 64));
@@ -405,7 +414,75 @@ Value Amf3Reader::readObject() {
   }
   if (object.dynamic) readDynamicMembers(traits, object.dynamicMembers, storage, room);
   done(slot, start);
-  return objects_[slot];
+  return Value(std::move(o));
+}
+
+Amf3Reader::ExpectedRun Amf3Reader::readExpectedMembers(const std::uint8_t* p, const std::uint8_t* last, Value* out,
+                                                        Value* end, const std::uint8_t* keys, std::uint32_t count) {
+  const std::uint8_t* const stop = keys + std::min<std::size_t>(count, static_cast<std::size_t>(end - out));
+  const std::uint8_t* k = keys;
+  while (k != stop && p <= last && p[0] == *k) {
+    std::size_t length = readPlain(p + 1, [&](auto v) { ::new (out) Value(v); });
+    if (!length) break;
+    ++out;
+    ++k;
+    p += 1 + length;
+  }
+  return {p, out, static_cast<std::uint32_t>(k - keys)};
+}
+
+// The plain members an object opens with, most often named as the last object of its traits
+// had them; the run is taken again where it ends elsewhere.
+std::uint32_t Amf3Reader::openingRun(Traits& traits, const std::uint8_t*& p, const std::uint8_t* last, Value*& out,
+                                     Value* end) {
+  std::uint32_t shape = traits.shape;
+  const auto expected = static_cast<std::uint32_t>(traits.run.size());
+  if (expected) {
+    ExpectedRun run = readExpectedMembers(p, last, out, end, traits.run.data(), expected);
+    p = run.p;
+    out = run.out;
+    if (run.matched == expected) {
+      shape = traits.runShape;
+    } else {
+      for (std::uint32_t i = 0; i < run.matched; ++i) shape = nextShape(shape, traits.run[i] >> 1);
+    }
+  }
+  PlainRun rest{p, out, shape};
+  if (p <= last && out != end && plainMemberAt(p)) rest = readPlainMembers(p, last, out, end, shape);
+  p = rest.p;
+  out = rest.out;
+  if (rest.shape != traits.runShape) {
+    traits.run.clear();
+    for (std::uint32_t s = rest.shape; s != traits.shape; s = shapes_[s].parent)
+      traits.run.push_back(static_cast<std::uint8_t>(shapes_[s].name << 1));
+    std::reverse(traits.run.begin(), traits.run.end());
+    traits.runShape = rest.shape;
+  }
+  return rest.shape;
+}
+
+// Kept out of line and apart from the reader's state, so that the loop keeps what it reads and
+// writes in registers: the values it stores could otherwise alias the lists it consults.
+Amf3Reader::PlainRun Amf3Reader::readPlainMembers(const std::uint8_t* p, const std::uint8_t* last, Value* out,
+                                                  Value* end, std::uint32_t shape) {
+  const Shape* shapes = shapes_.data();
+  const std::size_t names = strings_.size();
+  while (p <= last && out != end) {
+    const std::uint8_t key = p[0];
+    if ((key & 0x81) || std::size_t{key} >> 1 >= names) break;
+    std::size_t length = readPlain(p + 1, [&](auto v) { ::new (out) Value(v); });
+    if (!length) break;
+    ++out;
+    p += 1 + length;
+    const std::uint32_t name = key >> 1;
+    if (shapes[shape].hintName == name) {
+      shape = shapes[shape].hint;
+    } else {
+      shape = otherShape(shape, name);
+      shapes = shapes_.data();
+    }
+  }
+  return {p, out, shape};
 }
 
 void Amf3Reader::readDynamicMembers(Traits& traits, MemberList& members, Value* storage, std::uint32_t room) {
@@ -430,21 +507,29 @@ void Amf3Reader::readDynamicMembers(Traits& traits, MemberList& members, Value* 
     ++reading.count;
   };
   std::uint32_t shape = traits.shape;
+  bool opening = true;
   while (true) {
     // Members named by a one-byte reference with an integer or a double, most of a record's,
     // read while the input surely holds the longest of them: one bound check for many.
-    if (std::size_t left = in_.remaining(); left >= kPlainBytes + 1) {
+    if (std::size_t left = in_.remaining();
+        left >= kPlainBytes + 1 && reading.count < members.capacity_ && plainMemberAt(in_.cursor())) {
       const std::uint8_t* p = in_.cursor();
+      const std::uint8_t* q = p;
       const std::uint8_t* const last = p + (left - kPlainBytes - 1);
-      const std::size_t names = strings_.size();
-      while (p <= last && !(p[0] & 0x81) && std::size_t{p[0]} >> 1 < names) {
-        std::size_t length = readPlain(p + 1, [&](auto v) { add(v); });
-        if (!length) break;
-        shape = nextShape(shape, p[0] >> 1);
-        p += 1 + length;
+      Value* out = members.values_ + reading.count;
+      Value* const end = members.values_ + members.capacity_;
+      if (opening)
+        shape = openingRun(traits, q, last, out, end);
+      else {
+        PlainRun run = readPlainMembers(q, last, out, end, shape);
+        q = run.p;
+        out = run.out;
+        shape = run.shape;
       }
-      in_.skip(static_cast<std::size_t>(p - in_.cursor()));
+      reading.count = static_cast<std::uint32_t>(out - members.values_);
+      in_.skip(static_cast<std::size_t>(q - p));
     }
+    opening = false;
     std::uint32_t key = readKey();
     if (key == kNone) break;
     shape = nextShape(shape, key);
@@ -467,7 +552,7 @@ Value Amf3Reader::readDictionary() {
   std::uint32_t count = header >> 1;
   auto d = std::make_shared<Dictionary>();
   Dictionary& dict = *d;
-  std::size_t slot = addObject(Value(std::move(d)));
+  std::size_t slot = addObject(d);
   dict.weakKeys = in_.readU8() != 0;
   in_.requireItems(count, 2);
   charge(std::uint64_t{count} * 2 * sizeof(Value));
@@ -490,7 +575,7 @@ Value Amf3Reader::readVector(std::uint8_t marker) {
   std::uint32_t count = header >> 1;
   auto vec = std::make_shared<Vector>();
   Vector& v = *vec;
-  std::size_t slot = addObject(Value(std::move(vec)));
+  std::size_t slot = addObject(vec);
   v.fixed = in_.readU8() != 0;
   v.items.reserve(allowance(std::min<std::size_t>(count, in_.remaining())));
   switch (marker) {

@@ -63,6 +63,10 @@ class Amf3Reader {
     NameList sealed;
     std::uint32_t shape = 0;        // where the dynamic members' shapes start
     std::uint32_t lastDynamic = 0;  // dynamic members of the last such object, to reserve for the next
+    // The name bytes of the plain members an object of these traits opened with last, and the
+    // shape they led to: the next object's are compared byte by byte, with no shape to follow.
+    std::vector<std::uint8_t> run;
+    std::uint32_t runShape = 0;
   };
   // Dynamic member names in order, as a tree of shapes: objects whose members arrive with the
   // same names in the same order end at the same shape and share its name list. Names are
@@ -111,7 +115,8 @@ class Amf3Reader {
   std::uint32_t otherShape(std::uint32_t shape, std::uint32_t name);
   const NameList& shapeNames(std::uint32_t shape);
   Value reference(std::uint32_t index);
-  std::size_t addObject(Value v);
+  template <class P>
+  std::size_t addObject(const P& p);
   void done(std::size_t slot, std::uint64_t start);
   [[noreturn]] void tooLarge() const;
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -124,10 +129,33 @@ class Amf3Reader {
   Value readArray();
   Value readObject();
   void readDynamicMembers(Traits& traits, MemberList& members, Value* storage, std::uint32_t room);
+  struct PlainRun {
+    const std::uint8_t* p;
+    Value* out;
+    std::uint32_t shape;
+  };
+  // Integer and double members from `p`, whose longest form the input holds up to `last`, into
+  // `out` while there is room before `end`; stops at the first member of another kind.
+  struct ExpectedRun {
+    const std::uint8_t* p;
+    Value* out;
+    std::uint32_t matched;  // of the names expected
+  };
+  // The same along the name bytes `keys` of `count`, for as long as the input has them.
+  [[gnu::noinline]] static ExpectedRun readExpectedMembers(const std::uint8_t* p, const std::uint8_t* last, Value* out,
+                                                           Value* end, const std::uint8_t* keys, std::uint32_t count);
+  std::uint32_t openingRun(Traits& traits, const std::uint8_t*& p, const std::uint8_t* last, Value*& out, Value* end);
+  [[gnu::noinline]] PlainRun readPlainMembers(const std::uint8_t* p, const std::uint8_t* last, Value* out, Value* end,
+                                              std::uint32_t shape);
   Value readBytes();
   Value readDictionary();
   Value readVector(std::uint8_t marker);
-  Traits& readTraits(std::uint32_t header);
+  Traits& readTraits(std::uint32_t header) {
+    // Most objects refer to traits read before.
+    if (!(header & 2) && header >> 2 < traitsAt_.size()) return *traitsAt_[header >> 2];
+    return readTraitsRest(header);
+  }
+  Traits& readTraitsRest(std::uint32_t header);
 
   AmfInput& in_;
   DecodeOptions options_;
@@ -137,7 +165,8 @@ class Amf3Reader {
   enum class Slot : std::uint8_t { Done, Open, Pending };  // Pending: an externalizable body
   std::vector<Slot> slots_;                                // parallel to objects_
   std::vector<std::uint64_t> costs_;                       // parallel to objects_: decoded size, once done
-  std::deque<Traits> traits_;  // a deque: references stay valid while nested objects add traits
+  std::deque<Traits> traits_;      // a deque: references stay valid while nested objects add traits
+  std::vector<Traits*> traitsAt_;  // by index, for a reference in a few instructions
   std::vector<Shape> shapes_;
   std::unordered_map<std::uint64_t, std::uint32_t> transitions_;  // (shape, name) to shape
   // How many elements may still be reserved ahead from counts on the wire: no more in all

@@ -46,56 +46,37 @@ std::string_view AmfInput::readUtf8View(std::size_t n) {
   return raw;
 }
 
-namespace {
-
-// Checks the UTF-8 sequence starting at s[i]. Returns its length when valid, otherwise a
-// negative number. Overlong forms, surrogates and code points past U+10FFFF are invalid.
-long sequenceAt(const unsigned char* s, std::size_t i, std::size_t n) {
-  unsigned char c = s[i];
-  std::size_t len;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF)
-    len = 2;
-  else if (c == 0xE0)
-    len = 3, lo = 0xA0;
-  else if (c == 0xED)
-    len = 3, hi = 0x9F;
-  else if (c >= 0xE1 && c <= 0xEF)
-    len = 3;
-  else if (c == 0xF0)
-    len = 4, lo = 0x90;
-  else if (c >= 0xF1 && c <= 0xF3)
-    len = 4;
-  else if (c == 0xF4)
-    len = 4, hi = 0x8F;
-  else
-    return -1;
-  for (std::size_t k = 1; k < len; ++k) {
-    unsigned char a = k == 1 ? lo : 0x80, b = k == 1 ? hi : 0xBF;
-    if (i + k >= n || s[i + k] < a || s[i + k] > b) return -static_cast<long>(k);
-  }
-  return static_cast<long>(len);
-}
-
-}  // namespace
-
 std::size_t firstInvalidUtf8(std::string_view sv) {
   auto s = reinterpret_cast<const unsigned char*>(sv.data());
-  std::size_t n = sv.size(), i = 0;
+  const std::size_t n = sv.size();
+  std::size_t i = 0;
+  // A continuation byte is 10xxxxxx; overlong forms, surrogates and code points past U+10FFFF
+  // are told by the first continuation's range.
+  auto cont = [&](std::size_t k) { return (s[k] & 0xC0) == 0x80; };
   while (i < n) {
-    // Names and most texts are ASCII: skip them a word at a time.
-    std::uint64_t word;
-    if (i + 8 <= n && (std::memcpy(&word, s + i, 8), !(word & 0x8080808080808080u))) {
-      i += 8;
+    unsigned char c = s[i];
+    if (c < 0x80) {
+      // Names and most texts are ASCII: skip them a word at a time.
+      std::uint64_t word;
+      if (i + 8 <= n && (std::memcpy(&word, s + i, 8), !(word & 0x8080808080808080u)))
+        i += 8;
+      else
+        ++i;
       continue;
     }
-    if (s[i] < 0x80) {
-      ++i;
-      continue;
+    const std::size_t left = n - i;
+    if (c < 0xE0) {
+      if (c < 0xC2 || left < 2 || !cont(i + 1)) return i;
+      i += 2;
+    } else if (c < 0xF0) {
+      if (left < 3 || !cont(i + 1) || !cont(i + 2)) return i;
+      if ((c == 0xE0 && s[i + 1] < 0xA0) || (c == 0xED && s[i + 1] > 0x9F)) return i;
+      i += 3;
+    } else {
+      if (c > 0xF4 || left < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return i;
+      if ((c == 0xF0 && s[i + 1] < 0x90) || (c == 0xF4 && s[i + 1] > 0x8F)) return i;
+      i += 4;
     }
-    long len = sequenceAt(s, i, n);
-    if (len < 0) return i;
-    i += static_cast<std::size_t>(len);
   }
   return std::string_view::npos;
 }

@@ -161,7 +161,16 @@ TEST(Amf3, TextsMustBeValidUtf8) {
                         Case{"\xc0\xaf", false},          // overlong
                         Case{"\xed\xa0\x80", false},      // surrogate
                         Case{"\xf4\x90\x80\x80", false},  // past U+10FFFF
-                        Case{"\xff", false}}) {
+                        Case{"\xff", false},
+                        // the edges of each length's range
+                        Case{"\xc2\x80\xdf\xbf", true}, Case{"\xc1\xbf", false}, Case{"\xe0\xa0\x80", true},
+                        Case{"\xe0\x9f\xbf", false}, Case{"\xed\x9f\xbf", true}, Case{"\xee\x80\x80", true},
+                        Case{"\xf0\x90\x80\x80", true}, Case{"\xf0\x8f\xbf\xbf", false}, Case{"\xf4\x8f\xbf\xbf", true},
+                        Case{"\xf5\x80\x80\x80", false}, Case{"\xf0\x9f\x98", false},
+                        Case{"\xe4\xb8\xad"
+                             "abcdefgh\x80",
+                             false},
+                        Case{"abcdefgh\xe4\xb8\xad", true}}) {
     std::string enc = bytes({0x06, static_cast<int>(c.in.size() * 2 + 1)}) + c.in;
     AmfResult<Value> v = decodeAmf3(enc);
     EXPECT_EQ(v.ok(), c.valid) << c.in;
@@ -319,6 +328,41 @@ TEST(Amf3, AnonymousObjectsKeepEveryMemberWhateverTheCountsBefore) {
   ASSERT_EQ(grown.size(), 40u);
   EXPECT_EQ(grown.get("m1").toString(), "text 4");
   EXPECT_EQ(grown.get("m39").toInt(), 39);
+}
+
+TEST(Amf3, AnonymousObjectsKeepTheirOwnNamesWhereTheyDifferFromTheLast) {
+  // Each object's members are first matched against the names of the last object of its
+  // traits: every way of parting from them must still give each value its own name.
+  const std::vector<std::vector<std::string>> shapes = {{"a", "b", "c", "d"},
+                                                        {"a", "b", "c", "d"},
+                                                        {"a", "b", "x", "d"},
+                                                        {"a", "b", "c", "d", "e", "f"},
+                                                        {"a", "b"},
+                                                        {"b", "a", "c", "d"},
+                                                        {"a", "b", "c", "d"},
+                                                        {"a", "b", "t", "c", "d"},
+                                                        {},
+                                                        {"a", "b", "c", "d", "e", "f"},
+                                                        {"t", "a", "b"},
+                                                        {"a", "b", "c", "d"}};
+  std::vector<Value> records;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    Value r = Value::object();
+    for (std::size_t j = 0; j < shapes[i].size(); ++j) {
+      const std::string& n = shapes[i][j];
+      r.set(n, n == "t" ? Value("text") : j % 3 == 2 ? Value(0.5 + static_cast<double>(i)) : Value(int(i * 1000 + j)));
+    }
+    records.push_back(r);
+  }
+  Value list = Value::array(records);
+  std::string enc = encodeAmf3(list);
+  for (int reply = 0; reply < 2; ++reply) {
+    AmfResult<Value> back = decodeAmf3(enc);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(*back, list);
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+      EXPECT_EQ(back->at(i).asObject()->dynamicMembers.names(), shapes[i]) << "record " << i << ", reply " << reply;
+  }
 }
 
 TEST(Amf3, BlocksKeptForTheNextReplyGoWithTheirThread) {
