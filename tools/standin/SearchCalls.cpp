@@ -29,7 +29,7 @@ constexpr int kItem = 1;
 constexpr int kFiveStage = 2;
 constexpr int kEpic = 3;
 constexpr int kFiveStageLevel = 5;
-constexpr std::int64_t kWindow = 24 * 3600;
+constexpr std::int64_t kWindow = std::int64_t{24} * 3600;
 constexpr std::int64_t kFiveStageFee = 100000;
 
 std::int64_t num(const Json& r, const char* key) {

@@ -17,7 +17,7 @@
 
 class SearchRules {
  public:
-  static constexpr std::int64_t WINDOW_SECONDS = 24 * 3600;
+  static constexpr std::int64_t WINDOW_SECONDS = std::int64_t{24} * 3600;
   static constexpr std::size_t LATEST = 20;
   static constexpr int FIVE_STAGE_FEE = 100000;
 
