@@ -35,6 +35,7 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
   DataList data;
   int pageCount = 1;
   bool enbale = true;
+  bool serving = true;
 
   bool dragging = false;
   double start = 0, last = 0, lastDrag = 0;
@@ -61,6 +62,7 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
       layer->setMouseEnabled(on);
       layer->setMouseChildren(on);
     }
+    if (!serving) return;
     for (auto* b : {&btnUp, &btnDown})
       if (*b)
         if (auto io = (*b)->interactiveObject()) io->setMouseEnabled(on);
@@ -119,6 +121,7 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void pageDisplay() {
+    if (!serving) return;
     auto p = track->pageDisplay();
     if (txtPage) txtPage->setText(std::to_string(p.page) + "/" + std::to_string(p.pages));
     if (btnUp) btnUp->setVisible(p.up);
@@ -185,6 +188,19 @@ struct DragPageUtil::Impl : std::enable_shared_from_this<Impl> {
     pageDisplay();
   }
 
+  void takeButtons() {
+    auto up = std::dynamic_pointer_cast<UIButton>(btnUp);
+    auto down = std::dynamic_pointer_cast<UIButton>(btnDown);
+    if (!up || !down) return;
+    std::weak_ptr<Impl> weak = weak_from_this();
+    up->rhand = [weak](UIButton&) {
+      if (auto s = weak.lock()) s->buttonStep(-1);
+    };
+    down->rhand = [weak](UIButton&) {
+      if (auto s = weak.lock()) s->buttonStep(1);
+    };
+  }
+
   void attachStage(rt::Stage* s) {
     if (!s || !stage.expired()) return;
     stage = s->weak_from_this();
@@ -213,12 +229,7 @@ DragPageUtil::DragPageUtil(KXMediator& owner, std::vector<std::shared_ptr<KXMedi
   if (up && down) {
     up->setText("@ui.btn_page_up");
     down->setText("@ui.btn_page_down");
-    up->rhand = [weak](UIButton&) {
-      if (auto s = weak.lock()) s->buttonStep(-1);
-    };
-    down->rhand = [weak](UIButton&) {
-      if (auto s = weak.lock()) s->buttonStep(1);
-    };
+    d.takeButtons();
   }
 
   // Geometry from the rows as the package placed them.
@@ -311,6 +322,16 @@ int DragPageUtil::pageIndex() const { return impl_->track->pageIndex(); }
 int DragPageUtil::pageCount() const { return impl_->pageCount; }
 void DragPageUtil::setPageCount(int n) { impl_->pageCount = std::max(1, n); }
 bool DragPageUtil::enbale() const { return impl_->enbale; }
+bool DragPageUtil::servesButtons() const { return impl_->serving; }
+
+void DragPageUtil::serveButtons(bool on) {
+  Impl& d = *impl_;
+  d.serving = on;
+  if (!on) return;
+  d.takeButtons();
+  d.setInput(!d.layer || d.layer->mouseEnabled());  // the buttons follow the list's own state
+  d.pageDisplay();
+}
 void DragPageUtil::setEnbale(bool v) { impl_->enbale = v; }
 const std::shared_ptr<rt::Sprite>& DragPageUtil::layer() const { return impl_->layer; }
 const DragTrack& DragPageUtil::track() const { return *impl_->track; }

@@ -37,6 +37,11 @@ class DragPageUtil {
   // False freezes the list: no dragging and no page buttons.
   bool enbale() const;
   void setEnbale(bool v);
+  // Lists of one owner share its page buttons and page text. A new list serves them; one that
+  // stops serving them leaves their presses and their state to the list that serves them next,
+  // which takes them back and shows its own page.
+  bool servesButtons() const;
+  void serveButtons(bool on);
 
   const std::shared_ptr<rt::Sprite>& layer() const;
   const DragTrack& track() const;

@@ -111,6 +111,35 @@ TEST(DragPageUtil, PageButtonsTweenOneRow) {
   EXPECT_EQ(list.getFirst()->data().value().toInt(), 1);
 }
 
+TEST(DragPageUtil, TwoListsShareTheOwnersButtonsWithTheListThatServesThem) {
+  PagerFixture f(10);  // two lists of five rows, one above the other
+  std::vector<std::shared_ptr<KXMediator>> all = f.items();
+  DragPageUtil first(f.owner, std::vector<std::shared_ptr<KXMediator>>(all.begin(), all.begin() + 5));
+  DragPageUtil second(f.owner, std::vector<std::shared_ptr<KXMediator>>(all.begin() + 5, all.end()));
+  first.update(numbers(12));
+  second.serveButtons(false);
+  first.serveButtons(true);
+  second.update(numbers(2));  // a list that does not serve them leaves them alone
+  EXPECT_EQ(f.owner.txtPage->text(), "1/3");
+  EXPECT_TRUE(f.owner.btnDown->visible());
+  f.owner.btnDown->testClick();
+  f.wait(200);
+  EXPECT_EQ(first.pageIndex(), 1);
+  EXPECT_EQ(second.pageIndex(), 0);
+  EXPECT_TRUE(f.owner.btnUp->visible());
+
+  first.serveButtons(false);
+  second.serveButtons(true);
+  EXPECT_EQ(f.owner.txtPage->text(), "1/1") << "the list taking the buttons shows its own page";
+  EXPECT_FALSE(f.owner.btnUp->visible());
+  EXPECT_FALSE(f.owner.btnDown->visible());
+  second.update(numbers(9));
+  f.owner.btnDown->testClick();
+  f.wait(200);
+  EXPECT_EQ(second.pageIndex(), 1);
+  EXPECT_EQ(first.pageIndex(), 1);
+}
+
 TEST(DragPageUtil, FrozenListIgnoresDragsAndButtons) {
   PagerFixture f;
   DragPageUtil list(f.owner, f.items());
