@@ -321,6 +321,8 @@ void settleFilms(World& world, Player& player, rt::Value& cmd) {
   }
 }
 
+double actorCompletion(const nlohmann::json& actor, int kind) { return completion(actor, kind); }
+
 void addFilmCalls(HandlerTable& t) {
   t["Vr_film.make_script"] = makeScript;
   t["Vr_film.finish_script"] = finishScript;

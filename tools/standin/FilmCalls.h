@@ -3,6 +3,7 @@
 // shooting and releasing it.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "runtime/core/Value.h"
 #include "standin/Gateway.h"
@@ -18,5 +19,8 @@ void settleFilms(World& world, Player& player, rt::Value& cmd);
 // Running processes as the countdown panel counts them: scripts being written, films being
 // shot, CD runs, part-time jobs, talent searches and department upgrades not yet ended.
 int runningProcesses(const World& world, Player& player);
+
+// An actor record's completion of kind 1 to 4 at its level and growth, as shooting reads it.
+double actorCompletion(const nlohmann::json& actor, int kind);
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 
 #include "standin/Commons.h"
 #include "standin/PlayerCalls.h"
+#include "standin/RankCalls.h"
 #include "standin/Records.h"
 #include "standin/StateFile.h"
 
@@ -128,13 +129,16 @@ void seedWorld(World& world, const Json& data) {
         }
       }
       next["market"] = m;
+    } else if (key == "rivals") {
+      next["companies"] = rivalCompanies(v);
     } else if (key == "server_start") {
       checkServerStart(v);
     } else {
-      refuse("the world has no " + key + " (companies, market, malls, cinemas, rankings, server_start)");
+      refuse("the world has no " + key + " (companies, market, malls, cinemas, rankings, rivals, server_start)");
     }
   }
-  if (data.contains("companies") && !data.contains("rankings")) next["rankings"] = rankCompanies(next["companies"]);
+  if ((data.contains("companies") || data.contains("rivals")) && !data.contains("rankings"))
+    next["rankings"] = rankCompanies(next["companies"]);
   if (data.contains("server_start")) world.setServerStart(data["server_start"].get<std::int64_t>());
   world.common = std::move(next);
 }

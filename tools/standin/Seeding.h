@@ -18,7 +18,8 @@ void seedPlayer(World& world, Player& player, const nlohmann::json& data);
 
 // Keys: "companies", "market", "malls", "cinemas", "rankings", "server_start"; each given part
 // replaces the world's. New companies re-rank the world unless rankings come with them; market
-// candidates are completed like the player's staff.
+// candidates are completed like the player's staff. "rivals" replaces the companies with many
+// made ones (rivalCompanies, RankCalls.h).
 void seedWorld(World& world, const nlohmann::json& data);
 
 // The player in the shape seedPlayer takes.

@@ -45,6 +45,8 @@
 //   "cinemas": {"<street_building_id>": {"street_building_level", "showings": [showing records
 //               with "company_name" and "film"]}}
 //   "rankings": {"1": wealth, "2": prestige, "3": best film, "4": best artist; rows with "rank"}
+//   "rivals": {"count", "names", "films", "actors"}: made companies in place of "companies"
+//              (rivalCompanies, RankCalls.h)
 //
 // Scripted random outcomes, taken first by the next draw of their kind: "name" and "company"
 // (the text the random name calls answer); later calls take theirs ("search", "draw" ...).
