@@ -37,6 +37,7 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/rank/UIRank.h"
 #include "kx/view/ui/seach/UISeachActor.h"
 #include "kx/view/ui/seach/UISeachActorTalk.h"
 #include "kx/view/ui/seach/UISeachActorView.h"
@@ -106,6 +107,8 @@ void registerScreens() {
   ScreenCatalog::add<UISeachActor, "UISeachActor">();
   ScreenCatalog::add<UISeachActorTalk, "UISeachActorTalk">();
   ScreenCatalog::add<UISeachActorView, "UISeachActorView">();
+  // rank/
+  ScreenCatalog::add<UIRank, "UIRank">();
   // commercial/
   ScreenCatalog::add<UICommercial, "commercial">();
   ScreenCatalog::add<UICDList, "UICDList">();
