@@ -58,8 +58,8 @@ void UIRank::loadRhand() {
   myThree->setFileName(FILE_NAME);
   myFour->setFileName(FILE_NAME);
   for (std::size_t i = 0; i < itemsType.size(); ++i) {
-    itemsType[i]->setText(getLang("lab_" + std::to_string(i + 1)));
     itemsType[i]->setData(rt::Value(static_cast<int>(i) + 1));
+    itemsType[i]->setText(getLang("lab_" + std::to_string(i + 1)));
   }
   threePage = std::make_unique<DragPageUtil>(*this, itemsThree);
   fourPage = std::make_unique<DragPageUtil>(*this, itemsFour);
@@ -67,7 +67,11 @@ void UIRank::loadRhand() {
 }
 
 void UIRank::itemsTypeHandler(UIButton& tab) {
-  for (const auto& t : itemsType) t->setSelected(t.get() == &tab);
+  // A tab's frames each hold their own label, so the texts go on after the frame changes.
+  for (const auto& t : itemsType) {
+    t->setSelected(t.get() == &tab);
+    t->setText(getLang("lab_" + std::to_string(t->data().value().toInt())));
+  }
   choose(tab.data().value().toInt());
 }
 
