@@ -163,7 +163,7 @@ TEST_F(Rankings, OwnLineIsTheServerRowOrOneBuiltFromTheCompany) {
 }
 
 TEST_F(Rankings, ArtistOwnLineNamesTheFirstOfEqualCompletionSums) {
-  auto a = [](const char* name, double c1, double c2) {
+  auto a = [](const char* name, int c1, int c2) {
     auto v = std::make_shared<ActorVO>();
     v->actor_name = name;
     v->completion1_init = c1;
