@@ -4,6 +4,7 @@
 #include "runtime/amf/Remoting.h"
 #include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
+#include "standin/GambleCalls.h"
 #include "standin/GoodsCalls.h"
 #include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
@@ -177,6 +178,7 @@ HandlerTable gameHandlers() {
   addSearchCalls(t);
   addWorkCalls(t);
   addPubCalls(t);
+  addGambleCalls(t);
   return t;
 }
 
