@@ -29,12 +29,12 @@ class StandinGamble : public standintest::SignedIn {
   }
   long long figure(const char* key) { return state()["player"][key].get<long long>(); }
   long long freeUsed() {
-    const Json s = state();
-    const auto op = s.find("player_op");
-    return op != s.end() && op->is_object() ? op->value("8", 0LL) : 0;
+    const Json op = state()["player_op"]["update_op"];
+    return op.is_object() ? op.value("8", 0LL) : 0;
   }
   long long stack(int itemId) {
-    for (const Json& i : state()["item_list"])
+    const Json s = state();
+    for (const Json& i : s["item_list"])
       if (i["item_id"] == itemId) return i["quantity"].get<long long>();
     return 0;
   }

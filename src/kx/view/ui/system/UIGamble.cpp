@@ -124,7 +124,13 @@ void UIGamble::setTarget(double value) {
 }
 
 void UIGamble::itemsTypeHandler(UIButton& tab) {
-  for (const auto& t : itemsType) t->setSelected(t.get() == &tab);
+  static const DBMap<GamblingDB> none;
+  const DBMap<GamblingDB>& rows = AppUtil::db ? AppUtil::db->gambling() : none;
+  for (const auto& t : itemsType) {
+    t->setSelected(t.get() == &tab);
+    // A tab's frames are drawn anew when it changes state: the label goes on again.
+    if (auto it = rows.find(t->data().value().toInt()); it != rows.end()) t->setText(Lang::plain(it->second.name));
+  }
   choose(tab.data().value().toInt());
 }
 
