@@ -44,10 +44,13 @@ struct Wheel : kxtest::ScreenFixture {
   }
   ~Wheel() override { AppUtil::db.reset(); }
 
-  // A draw answered at once: the turn starts on this frame.
+  // A press and, a frame later, its answer: the controls go grey on the press's frame, which
+  // comes before the turn; the turn starts with the answer.
   void draw() {
     model->playerVO.gold = 1'000'000;
     screen->btnOne->testClick();
+    wait(kFrameMs);
+    renderer.render(stage);
     answer("Vr_item.gamble", kxtest::reply(kxtest::list({obj({{"item_id", 1003}, {"quantity", 1}})})));
   }
 
@@ -60,17 +63,26 @@ struct Wheel : kxtest::ScreenFixture {
 void BM_WheelTurnFrame(benchmark::State& state) {
   Wheel w;
   double slowest = 0;
-  std::int64_t frames = 0;
+  std::int64_t frames = 0, over = 0, frame = 0, slowestFrame = 0;
   for (auto _ : state) {
-    if (!w.screen->turning()) w.draw();
+    if (!w.screen->turning()) {
+      w.draw();
+      frame = 0;
+    }
     const auto begin = std::chrono::steady_clock::now();
     w.wait(kFrameMs);
     w.renderer.render(w.stage);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
+    if (took.count() > slowest) slowestFrame = frame;
     slowest = std::max(slowest, took.count());
+    over += took.count() > 4 ? 1 : 0;
     ++frames;
+    ++frame;
   }
   state.counters["max_ms"] = slowest;
+  // Which frame of its turn the slowest was (0: the turn's first), and how many passed 4 ms.
+  state.counters["max_at"] = static_cast<double>(slowestFrame);
+  state.counters["over_4ms"] = static_cast<double>(over);
   state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_WheelTurnFrame)->Unit(benchmark::kMillisecond)->Iterations(3 * 188);
