@@ -4,6 +4,7 @@
 #include "runtime/amf/Remoting.h"
 #include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
+#include "standin/GambleCalls.h"
 #include "standin/GoodsCalls.h"
 #include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
@@ -179,6 +180,7 @@ HandlerTable gameHandlers() {
   addWorkCalls(t);
   addPubCalls(t);
   addRankCalls(t);
+  addGambleCalls(t);
   return t;
 }
 

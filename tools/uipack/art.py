@@ -712,3 +712,23 @@ def timer_line(w=304, h=58, **_):
 
 
 ART.update({"timer_line": timer_line})
+
+
+# ---------------------------------------------------------------- lucky draw: the wheel
+# A prize cell's frame under its picture slot, and the neon marker that runs over the cells.
+def prize_cell(size=96, **_):
+    """A lit box on the wheel: gold rim, dark stage behind the prize's picture."""
+    return shape(rect(-5, -5, size + 10, size + 10, gold(size + 10, -5), r=10),
+                 rect(-2, -2, size + 4, size + 4, vgrad(-2, size + 4, "#2a140c", INK), r=8),
+                 rect(-2, size - 26, size + 4, 28, "#00000088", r=6), mouse=False)
+
+
+def wheel_marker(size=96, **_):
+    """The marker: a glowing frame laid over the cell it stands on; it takes no pointer input."""
+    return {"type": "sprite", "mouse": False, "children": [
+        shape(rect(-9, -9, size + 18, size + 18, None, r=12, stroke=NEON_CYAN, width=5),
+              rect(-4, -4, size + 8, size + 8, None, r=10, stroke="#ffffff", width=2),
+              filters=[glow(NEON_CYAN, 14, 3)])]}
+
+
+ART.update({"prize_cell": prize_cell, "wheel_marker": wheel_marker})

@@ -51,6 +51,8 @@
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
+#include "kx/view/ui/system/UIGamble.h"
+#include "kx/view/ui/system/UIGambleTip.h"
 #include "kx/view/ui/system/UIShowTip.h"
 
 // One line per screen, its class and its NAME, grouped by area folder as under ui/.
@@ -60,6 +62,8 @@ void registerScreens() {
   ScreenCatalog::add<UIAnimation, "cg_animation">();
   ScreenCatalog::add<UICreateRole, "create_role">();
   ScreenCatalog::add<UICreateCompany, "create_company">();
+  ScreenCatalog::add<UIGamble, "UIGamble">();
+  ScreenCatalog::add<UIGambleTip, "UIGambleTip">();
   // film/
   ScreenCatalog::add<UIFilmMain, "UIFilmMain">();
   ScreenCatalog::add<UIFilmScriptType, "film_script_type">();
