@@ -139,8 +139,8 @@ TEST_F(Quests, TheJournalListsTheOpenQuestsOfEachTabWithTheirStatus) {
   quest(220101, 1, 1);
   quest(120106, 1, 1);
   auto s = journal();
-  EXPECT_EQ(s->itemsType[0]->text(), "教学任务");
-  EXPECT_EQ(s->itemsType[2]->text(), "巨星任务");
+  EXPECT_EQ(s->itemsType[0]->getText(), "教学任务");
+  EXPECT_EQ(s->itemsType[2]->getText(), "巨星任务");
   EXPECT_TRUE(s->itemsType[0]->selected());
   std::vector<std::string> rows = rowTexts(*s);
   EXPECT_EQ(rows[0], "初试啼声(未接受)");
@@ -163,6 +163,7 @@ TEST_F(Quests, TheJournalListsTheOpenQuestsOfEachTabWithTheirStatus) {
   EXPECT_EQ(s->btnOK->text(), "提交");
   EXPECT_FALSE(s->btnOK->enable());
   s->itemsType[2]->testClick();
+  EXPECT_EQ(s->itemsType[2]->getText(), "巨星任务") << "the chosen tab keeps its label";
   EXPECT_EQ(s->selected(), nullptr);
   EXPECT_EQ(rowTexts(*s)[0], "");
   EXPECT_EQ(s->txtFinish->text(), "");
