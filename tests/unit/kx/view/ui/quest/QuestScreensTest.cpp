@@ -25,8 +25,7 @@ rt::Value rows(std::initializer_list<std::pair<int, rt::Value>> r) {
   return o;
 }
 
-rt::Value questRow(int id, const char* name, int type, int need, int money, int gold, int prestige,
-                   const char* items) {
+rt::Value questRow(int id, const char* name, int type, int need, int money, int gold, int prestige, const char* items) {
   return obj({{"quest_id", id},
               {"quest_name", name},
               {"quest_type", type},
@@ -152,9 +151,8 @@ TEST_F(Quests, TheJournalListsTheOpenQuestsOfEachTabWithTheirStatus) {
   ASSERT_EQ(s->selected(), model->questList[0]);
   EXPECT_EQ(s->txtFinish->text(), "完成目标(0/1)");
   EXPECT_NE(s->txtdescribe->textField()->htmlText().find("铜锣湾</font>"), std::string::npos) << "keywords lit";
-  expectSlots(shownSlots(s->itemsLine, s->itemsTxt), {{"res/img/goods/-1.jpg", "5000"},
-                                                       {"res/img/goods/-2.jpg", "10"},
-                                                       {"res/img/goods/1001.jpg", "1"}});
+  expectSlots(shownSlots(s->itemsLine, s->itemsTxt),
+              {{"res/img/goods/-1.jpg", "5000"}, {"res/img/goods/-2.jpg", "10"}, {"res/img/goods/1001.jpg", "1"}});
   EXPECT_EQ(s->btnOK->text(), "接受");
   EXPECT_TRUE(s->btnOK->enable());
 
@@ -196,10 +194,20 @@ TEST_F(Quests, DetailsEdgeCases) {
   };
   const std::vector<Case> cases = {
       // Above the need is not complete: the test is equality.
-      {120100, 1, 2, "初试啼声(进行中)", "完成目标(2/1)", false,
+      {120100,
+       1,
+       2,
+       "初试啼声(进行中)",
+       "完成目标(2/1)",
+       false,
        {{"res/img/goods/-1.jpg", "5000"}, {"res/img/goods/-2.jpg", "10"}, {"res/img/goods/1001.jpg", "1"}}},
       // No money and no prestige: the prestige picture with 0; entry 2 fills slot 2 only.
-      {120106, 0, 0, "铜锣湾开档(未接受)", "完成目标(0/1)", true,
+      {120106,
+       0,
+       0,
+       "铜锣湾开档(未接受)",
+       "完成目标(0/1)",
+       true,
        {{"res/img/goods/-3.jpg", "0"}, {}, {"res/img/goods/7.jpg", "2"}}},
       // Two entries give no item slot.
       {120101, 0, 0, "招兵买马(未接受)", "完成目标(0/1)", true, {{"res/img/goods/-1.jpg", "3000"}}},
@@ -231,7 +239,8 @@ TEST_F(Quests, OneQuestWithoutItsRowEmptiesEveryTabAndIsLogged) {
     EXPECT_EQ(rowTexts(*s)[0], "") << tab;
   }
   rt::setLogSink(before);
-  EXPECT_NE(std::find(logged.begin(), logged.end(), "UITaskMain: quest 999999 has no row in table quest"), logged.end());
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "UITaskMain: quest 999999 has no row in table quest"),
+            logged.end());
 
   auto p = panel(unknown);
   EXPECT_EQ(p->txtName->text(), "");
@@ -269,8 +278,8 @@ TEST_F(Quests, ThePanelRaisesTheStatusOnceFromTheValueBeforeTheCall) {
     const char* what;
     std::vector<rt::Value> block;
   };
-  for (const Case& c : {Case{"the block says 1", {obj({{"quest_id", 120106}, {"status", 1}})}},
-                        Case{"the block is silent", {}}}) {
+  for (const Case& c :
+       {Case{"the block says 1", {obj({{"quest_id", 120106}, {"status", 1}})}}, Case{"the block is silent", {}}}) {
     model->questList.clear();
     recorder->clear();
     auto q = quest(120106, 0);
@@ -377,7 +386,7 @@ TEST_F(QuestTalk, TypingShowsOneCharacterPerTickAndAPressCompletesTheLine) {
   wait(30);
   EXPECT_EQ(shown(*s), "阿明");
   // "阿明大哥哥，你来了" is 9 characters: whole at tick 10, stopped at tick 11.
-  wait(30 * 7);
+  wait(210);
   EXPECT_EQ(shown(*s), "阿明大哥哥，你来了");
   EXPECT_TRUE(s->typing());
   wait(30);
