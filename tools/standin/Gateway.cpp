@@ -10,6 +10,7 @@
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/PubCalls.h"
+#include "standin/QuestCalls.h"
 #include "standin/RankCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/SearchCalls.h"
@@ -181,6 +182,7 @@ HandlerTable gameHandlers() {
   addPubCalls(t);
   addRankCalls(t);
   addGambleCalls(t);
+  addQuestCalls(t);
   return t;
 }
 
