@@ -14,6 +14,7 @@
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
+#include "standin/VipCalls.h"
 #include "standin/WorkCalls.h"
 
 namespace standin {
@@ -177,6 +178,7 @@ HandlerTable gameHandlers() {
   addSearchCalls(t);
   addWorkCalls(t);
   addPubCalls(t);
+  addVipCalls(t);
   return t;
 }
 
