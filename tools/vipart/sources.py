@@ -73,9 +73,9 @@ def diamond(cx, cy, r, color=NEON_CYAN):
 
 
 def coin(cx, cy, r):
-    return shape(circle(cx, cy, r, fill=radial(cx - r / 3, cy - r / 3, r * 1.4, (0, GOLD_LIGHT), (1, GOLD_DARK)),
-                        stroke="#5a2a10", width=2),
-                 text(None, cx - r, cy - r * 0.6, 2 * r, r * 1.2, size=int(r), color="#5a2a10", bold=True, value="$"))
+    return [shape(circle(cx, cy, r, fill=radial(cx - r / 3, cy - r / 3, r * 1.4, (0, GOLD_LIGHT), (1, GOLD_DARK)),
+                         stroke="#5a2a10", width=2)),
+            text(None, cx - r, cy - r * 0.6, 2 * r, r * 1.2, size=int(r), color="#5a2a10", bold=True, value="$")]
 
 
 def caption(title, line):
@@ -93,8 +93,8 @@ def banner(n):
                 diamond(186, 140, 22)] + vip_badge(30, 20, "1-8") + caption(
             "钻石大礼", "礼包内含大量钻石，可在商城购买道具、加速进程和抽奖。")
     elif n == 3:
-        kids = [ground("#6a4a1a", "#241406"), coin(110, 110, 44), coin(170, 80, 30), coin(190, 140, 24)] + vip_badge(
-            30, 20) + caption("每日福利", "VIP玩家每天都可以领取一次福利，领取金钱，天天不落。")
+        kids = [ground("#6a4a1a", "#241406"), *coin(110, 110, 44), *coin(170, 80, 30), *coin(190, 140, 24)
+                ] + vip_badge(30, 20) + caption("每日福利", "VIP玩家每天都可以领取一次福利，领取金钱，天天不落。")
     elif n == 4:
         film = [rect(60 + i * 48, 80, 40, 56, "#141414", r=3, stroke="#f0f0f0", width=2) for i in range(4)]
         kids = [ground("#3a1a5a", "#120620"), shape(*film), shape(star(140, 60, 20, GOLD_LIGHT),

@@ -8,6 +8,7 @@
 #include "kx/view/ui/explain/UIExplainMain.h"
 #include "kx/view/ui/news/UINewsItem.h"
 #include "kx/view/ui/news/UINewsMain.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/TextField.h"
 #include "support/NewPlayer.h"
 #include "support/ScreenFixture.h"
@@ -16,6 +17,13 @@
 namespace {
 
 using namespace kxtest;
+
+// What a button shows: the text field of its up state.
+std::string shownOn(const UIButton& b) {
+  auto up = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(b.simpleButton()->upState());
+  auto field = up ? up->findDescendant<rt::TextField>() : nullptr;
+  return field ? field->text() : "(no text field)";
+}
 
 class News : public ScreenTest {
  protected:
@@ -58,20 +66,20 @@ TEST_F(News, ANewsWithoutItsRowShowsEmptyTextsAndATitleIsNeverMarkup) {
   EXPECT_EQ(paper->btnFrist->text(), "");
   EXPECT_EQ(paper->txtContent->text(), "");
   ASSERT_TRUE(paper->itemsButton[0]->visible());
-  EXPECT_EQ(paper->itemsButton[0]->findTextField()->text(), "<b>文艺片</b>热潮");
+  EXPECT_EQ(shownOn(*paper->itemsButton[0]), "<b>文艺片</b>热潮");
   EXPECT_FALSE(paper->itemsButton[1]->visible());
 
   // The headline goes as a link, its title escaped inside it.
   user()->newsList.erase(user()->newsList.begin());
   paper->update();
   EXPECT_EQ(paper->btnFrist->text(), "<html><u><a>&lt;b&gt;文艺片&lt;/b&gt;热潮</a></u></html>");
-  EXPECT_EQ(paper->btnFrist->findTextField()->text(), "<b>文艺片</b>热潮");
+  EXPECT_EQ(shownOn(*paper->btnFrist), "<b>文艺片</b>热潮");
 
   auto detail = open<UINewsItem>(rt::Any(addNews(77)));
   EXPECT_EQ(detail->txtName->text(), "");
   EXPECT_EQ(detail->itemsType[2]->text(), "");
   detail->setData(rt::Any(user()->newsList.front()));
-  EXPECT_EQ(detail->txtName->findTextField()->text(), "<b>文艺片</b>热潮");
+  EXPECT_EQ(detail->txtName->text(), "<b>文艺片</b>热潮");
   EXPECT_EQ(detail->itemsType[2]->text(), "效果：文艺片票房升，文艺片光碟也升");
   detail->setData({});
   EXPECT_EQ(detail->txtContent->text(), "");

@@ -150,7 +150,8 @@ TEST_F(BuyFrequency, ThePurchaseCallsTheTypesMethodAndClosesOnSuccessOnly) {
     answer(c.method, reply(rt::Value(true)));
     settle();
     EXPECT_EQ(recorder->count(Notis::UI_HIDE), 1);
-    EXPECT_EQ(recorder->values(Notis::UI_SHOW_MSG), std::vector<std::string>{"购买成功！"});
+    // The refusal's message is the server's; only the success shows the screen's own.
+    EXPECT_EQ(recorder->values(Notis::UI_SHOW_MSG), (std::vector<std::string>{"refused", "购买成功！"}));
   }
 }
 

@@ -51,24 +51,30 @@ TEST_F(VipMain, TheClaimButtonStartsHiddenAndClaimsTheAwardOfItsTab) {
   EXPECT_FALSE(s->itemsButton1->visible());
   EXPECT_TRUE(s->itemsButton1->enable());
   EXPECT_EQ(s->selectedType, 1);
+  ASSERT_GE(s->itemsLine.size(), 2u);
+  EXPECT_EQ(s->itemsLine[0]->image->url(), "res/img/vip/1.png");
+  EXPECT_EQ(s->itemsLine[1]->image->url(), "res/img/vip/2.png");
 
   s->itemsButton1->testClick();
   ASSERT_EQ(callsOf(UIVipMain::RECEIVE_LEVEL_AWARD).size(), 1u);
   EXPECT_EQ(callsOf(UIVipMain::RECEIVE_LEVEL_AWARD)[0]->args, std::vector<rt::Value>{rt::Value(3)});
-  rt::Value taken = reply(rt::Value(true));
-  taken.set("cmd", obj({{"update_op", obj({{"12", 1}})}}));
-  answer(UIVipMain::RECEIVE_LEVEL_AWARD, taken);
+  user()->vip3Con = 1;  // as the reply's update block sets it
+  answer(UIVipMain::RECEIVE_LEVEL_AWARD, reply(rt::Value(true)));
   settle();
   EXPECT_TRUE(s->itemsButton1->enable());  // today's award is still there
 
   s->itemsType[1]->testClick();
   EXPECT_EQ(s->selectedType, 2);
+  EXPECT_EQ(s->itemsLine[0]->image->url(), "res/img/vip/3.png");
+  s->btnDown->testClick();
+  EXPECT_EQ(s->itemsLine[0]->image->url(), "res/img/vip/5.png");
+  EXPECT_FALSE(s->itemsLine[1]->visible());
   s->itemsButton1->testClick();
   ASSERT_EQ(callsOf(UIVipMain::RECEIVE_EVERYDAY).size(), 1u);
   EXPECT_TRUE(callsOf(UIVipMain::RECEIVE_EVERYDAY)[0]->args.empty());
-  rt::Value day = reply(rt::Value(true));
-  day.set("cmd", obj({{"update_op", obj({{"9", 1}})}}));
-  answer(UIVipMain::RECEIVE_EVERYDAY, day);
+  user()->everyDayCon = 1;
+  EXPECT_TRUE(s->itemsButton1->enable());  // set again only once the reply is in
+  answer(UIVipMain::RECEIVE_EVERYDAY, reply(rt::Value(true)));
   settle();
   EXPECT_FALSE(s->itemsButton1->enable());
 
