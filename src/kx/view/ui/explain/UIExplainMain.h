@@ -32,6 +32,7 @@ class UIExplainMain : public UIBase {
   template <class Table>
   static std::vector<ExamplesDB> pagesOf(const Table& examples) {
     std::vector<ExamplesDB> out;
+    out.reserve(examples.size());
     for (const auto& [id, row] : examples) out.push_back(row);
     std::stable_sort(out.begin(), out.end(),
                      [](const ExamplesDB& a, const ExamplesDB& b) { return a.examples_id < b.examples_id; });
