@@ -17,6 +17,7 @@
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
 #include "standin/Updates.h"
+#include "standin/VipCalls.h"
 #include "standin/WorkCalls.h"
 
 namespace standin {
@@ -183,6 +184,7 @@ HandlerTable gameHandlers() {
   addRankCalls(t);
   addGambleCalls(t);
   addQuestCalls(t);
+  addVipCalls(t);
   return t;
 }
 

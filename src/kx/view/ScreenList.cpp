@@ -18,6 +18,7 @@
 #include "kx/view/ui/commercial/UICommercial.h"
 #include "kx/view/ui/commercial/UISellMyCD.h"
 #include "kx/view/ui/commercial/UISellMyCDOK.h"
+#include "kx/view/ui/explain/UIExplainMain.h"
 #include "kx/view/ui/film/UIFilmChooseActor.h"
 #include "kx/view/ui/film/UIFilmChooseDirector.h"
 #include "kx/view/ui/film/UIFilmChoosePeople.h"
@@ -34,6 +35,8 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/news/UINewsItem.h"
+#include "kx/view/ui/news/UINewsMain.h"
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
@@ -52,11 +55,13 @@
 #include "kx/view/ui/star/UIStarActorList.h"
 #include "kx/view/ui/star/UIStarMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
+#include "kx/view/ui/system/UIBuyFrequencyMain.h"
 #include "kx/view/ui/system/UICreateCompany.h"
 #include "kx/view/ui/system/UICreateRole.h"
 #include "kx/view/ui/system/UIGamble.h"
 #include "kx/view/ui/system/UIGambleTip.h"
 #include "kx/view/ui/system/UIShowTip.h"
+#include "kx/view/ui/vip/UIVipMain.h"
 
 // One line per screen, its class and its NAME, grouped by area folder as under ui/.
 void registerScreens() {
@@ -67,6 +72,7 @@ void registerScreens() {
   ScreenCatalog::add<UICreateCompany, "create_company">();
   ScreenCatalog::add<UIGamble, "UIGamble">();
   ScreenCatalog::add<UIGambleTip, "UIGambleTip">();
+  ScreenCatalog::add<UIBuyFrequencyMain, "UIBuyOpMain">();
   // film/
   ScreenCatalog::add<UIFilmMain, "UIFilmMain">();
   ScreenCatalog::add<UIFilmScriptType, "film_script_type">();
@@ -126,4 +132,11 @@ void registerScreens() {
   ScreenCatalog::add<UIQuestMain, "UITaskMain">();
   ScreenCatalog::add<UIQuestAccept, "UIAcceptTask">();
   ScreenCatalog::add<UIQuestTalk, "UIQuestTalk">();
+  // vip/
+  ScreenCatalog::add<UIVipMain, "UIVipMain">();
+  // news/
+  ScreenCatalog::add<UINewsMain, "UINewsMain">();
+  ScreenCatalog::add<UINewsItem, "UINewsItem">();
+  // explain/
+  ScreenCatalog::add<UIExplainMain, "UIExplainPanel">();
 }
