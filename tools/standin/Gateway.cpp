@@ -13,6 +13,7 @@
 #include "standin/SearchCalls.h"
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
+#include "standin/StoreCalls.h"
 #include "standin/Updates.h"
 #include "standin/WorkCalls.h"
 
@@ -177,6 +178,7 @@ HandlerTable gameHandlers() {
   addSearchCalls(t);
   addWorkCalls(t);
   addPubCalls(t);
+  addStoreCalls(t);
   return t;
 }
 
