@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The item pictures the client loads from res/img/goods/: one per row of table item
-({item_image}.jpg: an emblem of the item's type on the colour of its stage), and the three
-reward codes -1 (HK dollars), -2 (diamonds) and -3 (prestige), and the random talent books of
-tiers 1 to 3 (5010001.jpg, 5020001.jpg, 5030001.jpg).
+({item_image}.jpg, and {item_id}.jpg where that differs: an emblem of the item's type on the
+colour of its stage), the three reward codes -1 (HK dollars), -2 (diamonds) and -3 (prestige),
+and the random talent books of tiers 1 to 3 (5010001.jpg, 5020001.jpg, 5030001.jpg).
 
 The build runs `sources.py ITEMS_UI` and draws each symbol of the package, named as its
 picture, with uipreview (CMakeLists.txt reads the same table for the names)."""
@@ -132,6 +132,8 @@ def items():
     lib = {"-1": money_card(), "-2": diamond_card(), "-3": prestige_card()}
     for r in rows("item"):
         lib[str(r["item_image"])] = item_card(r["item_type"], r["item_stage"])
+        # The item tip and the lucky draw name an item's picture by its id.
+        lib.setdefault(str(r["item_id"]), lib[str(r["item_image"])])
     for tier in (1, 2, 3):
         lib["50%d0001" % tier] = item_card(5, tier + 2)
     return {"kxui": 1, "stage": {"width": S, "height": S}, "library": lib, "root": {"children": []}}

@@ -16,6 +16,7 @@
 #include "standin/SearchCalls.h"
 #include "standin/StarCalls.h"
 #include "standin/StateFile.h"
+#include "standin/StoreCalls.h"
 #include "standin/Updates.h"
 #include "standin/VipCalls.h"
 #include "standin/WorkCalls.h"
@@ -185,6 +186,7 @@ HandlerTable gameHandlers() {
   addGambleCalls(t);
   addQuestCalls(t);
   addVipCalls(t);
+  addStoreCalls(t);
   return t;
 }
 

@@ -1,6 +1,8 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/ui/bag/UIBag.h"
+#include "kx/view/ui/bag/UIItemTip.h"
 #include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UICinemaMain.h"
 #include "kx/view/ui/city/UICinemaShowPut.h"
@@ -54,6 +56,7 @@
 #include "kx/view/ui/star/UIStarActorLife.h"
 #include "kx/view/ui/star/UIStarActorList.h"
 #include "kx/view/ui/star/UIStarMain.h"
+#include "kx/view/ui/store/UIStoreMain.h"
 #include "kx/view/ui/system/UIAnimation.h"
 #include "kx/view/ui/system/UIBuyFrequencyMain.h"
 #include "kx/view/ui/system/UICreateCompany.h"
@@ -113,6 +116,11 @@ void registerScreens() {
   ScreenCatalog::add<UIStarActorList, "UIStarActorList">();
   ScreenCatalog::add<UICheckActorDetailed, "UICheckActorDetailed">();
   ScreenCatalog::add<UIStarActorLife, "UILifePanel">();
+  // store/
+  ScreenCatalog::add<UIStoreMain, "UIStoreMain">();
+  // bag/
+  ScreenCatalog::add<UIBag, "bag">();
+  ScreenCatalog::add<UIItemTip, "UIItemTip">();
   // seach/
   ScreenCatalog::add<UISeachMain, "UISeachMain">();
   ScreenCatalog::add<UISeachLocal, "UISeachLocal">();

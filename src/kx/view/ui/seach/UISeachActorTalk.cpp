@@ -124,7 +124,7 @@ void UISeachActorTalk::update() {
   }
 }
 
-void UISeachActorTalk::openBag() { AppUtil::send(Notis::UI_SHOW, ScreenClass::named({}), "UIBag"); }
+void UISeachActorTalk::openBag() { AppUtil::send(Notis::UI_SHOW, ScreenClass::named({}), "bag"); }
 
 void UISeachActorTalk::okHandler() {
   auto talk = data().get<SeachTalkData>();

@@ -238,6 +238,10 @@ TEST_F(Seach, TheNegotiationNamesTheFeeTheLikedItemsAndThePrestige) {
   EXPECT_EQ(callsOf(UISeachActor::RECEIVE)[0]->args, (std::vector<rt::Value>{3}));
   answer(UISeachActor::RECEIVE, reply(rt::Value(), 1));
   EXPECT_TRUE(recorder->values(Notis::UI_HIDE).empty()) << "a refusal leaves the dialog open";
+
+  // The liked items are looked up in the bag, which is shown by its own NAME.
+  talk->btnItem->testClick();
+  EXPECT_EQ(recorder->requests("bag").size(), 1u);
 }
 
 }  // namespace
