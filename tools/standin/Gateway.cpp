@@ -8,6 +8,7 @@
 #include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
+#include "standin/PresidentCalls.h"
 #include "standin/PubCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/SearchCalls.h"
@@ -177,6 +178,7 @@ HandlerTable gameHandlers() {
   addSearchCalls(t);
   addWorkCalls(t);
   addPubCalls(t);
+  addPresidentCalls(t);
   return t;
 }
 
