@@ -21,7 +21,7 @@ class StandinPresident : public standintest::SignedIn {
  protected:
   // Levels of departments 1 to 5 with no upgrade running, plenty of money and prestige, and
   // whatever `extra` sets.
-  void company(std::array<int, 5> levels, Json extra = Json::object()) {
+  void company(std::array<int, 5> levels, const Json& extra = Json::object()) {
     Json player = {{"money", 1000000}, {"prestige", 5000}};
     for (int d = 1; d <= 5; ++d) {
       player["department" + std::to_string(d)] = levels[static_cast<std::size_t>(d - 1)];

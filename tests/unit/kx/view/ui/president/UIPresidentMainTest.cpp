@@ -62,7 +62,7 @@ TEST_F(PresidentCard, RowsShowAnEndedUpgradeAtTheNextRebuild) {
   for (const auto& row : card->itemsLine) EXPECT_FALSE(row->btnOK->enable());
   EXPECT_EQ(card->txtPage->text(), "1/1");
 
-  clock.advance(3600 * 1000);
+  clock.advance(3600 * 1000LL);
   EXPECT_EQ(card->itemsLine[0]->txtLV->text(), "3") << "nothing changes until the rows are rebuilt";
   send(UIPresidentMain::UIPresidentMain_UPDATA);
   EXPECT_EQ(card->itemsLine[0]->txtLV->text(), "4");
