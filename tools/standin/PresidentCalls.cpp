@@ -47,8 +47,7 @@ rt::Value upgradeDepartment(Call& c) {
   } else if (level >= president) {
     throw CallError{4, "PHP:部门等级不能超过总裁室等级"};
   }
-  if (runningProcesses(c.world, p) >= c.world.tables().config("process_max", 5))
-    throw CallError{5, "PHP:当前进程已满"};
+  if (runningProcesses(c.world, p) >= c.world.tables().config("process_max", 5)) throw CallError{5, "PHP:当前进程已满"};
   const std::int64_t cost = static_cast<std::int64_t>(level) * (k == 1 ? 60000 : 30000);
   const auto money = static_cast<std::int64_t>(p.record.get("money").toNumber());
   if (money < cost) throw CallError{6, "PHP:资金不足"};

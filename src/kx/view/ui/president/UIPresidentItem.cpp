@@ -14,13 +14,9 @@
 #include "runtime/mvc/Facade.h"
 
 const BindTable& UIPresidentItem::bindTable() const {
-  static const BindTable table = Binds<UIPresidentItem>()
-                                     .KX_BIND(image)
-                                     .KX_BIND(txtName)
-                                     .KX_BIND(txtLV)
-                                     .KX_BIND(txtExp)
-                                     .KX_BIND(expMC)
-                                     .KX_BIND(btnOK);
+  static const BindTable table =
+      Binds<UIPresidentItem>().KX_BIND(image).KX_BIND(txtName).KX_BIND(txtLV).KX_BIND(txtExp).KX_BIND(expMC).KX_BIND(
+          btnOK);
   return table;
 }
 

@@ -36,8 +36,8 @@ class PresidentTest : public ScreenTest {
     p.department3 = l[2];
     p.department4 = l[3];
     p.department5 = l[4];
-    p.department1_uptime = p.department2_uptime = p.department3_uptime = p.department4_uptime =
-        p.department5_uptime = 0;
+    p.department1_uptime = p.department2_uptime = p.department3_uptime = p.department4_uptime = p.department5_uptime =
+        0;
   }
 
   std::shared_ptr<UserProxy> model;

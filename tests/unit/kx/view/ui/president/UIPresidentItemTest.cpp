@@ -27,17 +27,23 @@ TEST_F(PresidentRule, TheOfficeRisesFirstAndTheOthersFollow) {
       {"the office one ahead", {4, 3, 3, 3, 3}, {}, {false, true, true, true, true}},
       {"one department left behind", {4, 4, 4, 4, 3}, {}, {false, false, false, false, true}},
       {"all at the top", {10, 10, 10, 10, 10}, {}, {false, false, false, false, false}},
-      {"the office's upgrade running", {3, 3, 3, 3, 3}, {60, none, none, none, none}, {false, false, false, false, false}},
+      {"the office's upgrade running",
+       {3, 3, 3, 3, 3},
+       {60, none, none, none, none},
+       {false, false, false, false, false}},
       {"the office's upgrade ended", {3, 3, 3, 3, 3}, {-1, none, none, none, none}, {false, true, true, true, true}},
       {"ended this very second", {3, 3, 3, 3, 3}, {1, none, none, none, none}, {false, true, true, true, true}},
-      {"a department's upgrade running", {4, 3, 3, 3, 3}, {none, 600, none, none, none}, {false, false, true, true, true}},
+      {"a department's upgrade running",
+       {4, 3, 3, 3, 3},
+       {none, 600, none, none, none},
+       {false, false, true, true, true}},
       {"a department's ended upgrade", {4, 3, 3, 3, 3}, {none, -5, none, none, none}, {false, false, true, true, true}},
   };
   for (const Case& c : cases) {
     levels(c.levels);
     PlayerVO& p = model->playerVO;
-    std::int32_t* ends[] = {&p.department1_uptime, &p.department2_uptime, &p.department3_uptime,
-                            &p.department4_uptime, &p.department5_uptime};
+    std::int32_t* ends[] = {&p.department1_uptime, &p.department2_uptime, &p.department3_uptime, &p.department4_uptime,
+                            &p.department5_uptime};
     // "ended this very second": the clock stands at the end time's second.
     const std::int64_t t = std::string(c.what) == "ended this very second" ? kNow + 1 : kNow;
     for (std::size_t i = 0; i < 5; ++i) *ends[i] = c.ends[i] == none ? 0 : kNow + c.ends[i];

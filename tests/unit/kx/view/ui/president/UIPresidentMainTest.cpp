@@ -57,8 +57,8 @@ TEST_F(PresidentCard, RowsShowAnEndedUpgradeAtTheNextRebuild) {
   auto card = open<UIPresidentMain>();
   card->update();
   ASSERT_EQ(card->itemsLine.size(), 5u);
-  EXPECT_EQ(rowLevels(*card), (std::vector<std::string>{"总裁室 3/10", "产品部 3/10", "影视部 3/10", "明星部 3/10",
-                                                         "人事部 3/10"}));
+  EXPECT_EQ(rowLevels(*card),
+            (std::vector<std::string>{"总裁室 3/10", "产品部 3/10", "影视部 3/10", "明星部 3/10", "人事部 3/10"}));
   for (const auto& row : card->itemsLine) EXPECT_FALSE(row->btnOK->enable());
   EXPECT_EQ(card->txtPage->text(), "1/1");
 
@@ -83,8 +83,8 @@ TEST_F(PresidentCard, TheHeadIsTheOriginFollowedByTheSex) {
   struct Case {
     int origin, sex, head;
   };
-  for (const Case& c : {Case{12, 2, 122}, Case{1, 1, 11}, Case{6, 2, 62}, Case{0, 0, -1}, Case{-1, 2, -1},
-                        Case{2147483647, 2, -1}}) {
+  for (const Case& c :
+       {Case{12, 2, 122}, Case{1, 1, 11}, Case{6, 2, 62}, Case{0, 0, -1}, Case{-1, 2, -1}, Case{2147483647, 2, -1}}) {
     PlayerVO p;
     p.origin_id = c.origin;
     p.sex = c.sex;

@@ -76,7 +76,7 @@ TEST_F(UpgradeDialog, SuccessRebuildsTheCountdownsAndTheCardThenCloses) {
   answer("Vr_player.upgrade_department", reply(true));
   settle();
   EXPECT_EQ(recorder->lines(), (std::vector<std::string>{"TimerPanel.Update_Nenu:", "UIPresidentMain_UPDATA:",
-                                                          "UI_HIDE:UIPresidentDepartmentUpdata"}));
+                                                         "UI_HIDE:UIPresidentDepartmentUpdata"}));
 }
 
 }  // namespace
