@@ -9,6 +9,7 @@
 #include "standin/MarketCalls.h"
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
+#include "standin/PresidentCalls.h"
 #include "standin/PubCalls.h"
 #include "standin/QuestCalls.h"
 #include "standin/RankCalls.h"
@@ -187,6 +188,7 @@ HandlerTable gameHandlers() {
   addQuestCalls(t);
   addVipCalls(t);
   addStoreCalls(t);
+  addPresidentCalls(t);
   return t;
 }
 

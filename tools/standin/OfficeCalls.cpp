@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "standin/PresidentCalls.h"
 #include "standin/Quests.h"
 #include "standin/SearchCalls.h"
 #include "standin/StateFile.h"
@@ -151,14 +152,9 @@ void addOfficeCalls(HandlerTable& t) {
     Player& p = c.player();
     const std::int64_t k = c.arg(0).toInt();
     if (k < 1 || k > 5) throw kNoProcess;
-    const std::string level = "department" + std::to_string(k);
-    const std::string uptime = level + "_uptime";
-    pay(c, p, p.record.get(uptime).toInt(), false);
-    // The upgrade is done: the stored level rises and the end time goes, so that the client
-    // does not add a level for a passed end time on top.
-    p.record.set(level, p.record.get(level).toInt() + 1);
-    p.record.set(uptime, 0);
-    updatePlayer(c, p, {level, uptime});
+    pay(c, p, p.record.get("department" + std::to_string(k) + "_uptime").toInt(), false);
+    // Done now, as if its end time had passed.
+    foldUpgrade(p, static_cast<int>(k), c.cmd);
     return rt::Value(true);
   };
   t["Vr_work.finish_work"] = [](Call& c) {

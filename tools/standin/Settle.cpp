@@ -3,6 +3,7 @@
 #include "standin/CityCalls.h"
 #include "standin/FilmCalls.h"
 #include "standin/GoodsCalls.h"
+#include "standin/PresidentCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/SearchCalls.h"
 #include "standin/Updates.h"
@@ -26,6 +27,7 @@ const std::vector<SettleRule>& settleRules() {
       // After every rule that reads ended burns: it drops them.
       settleBurns,
       settleCityWorld,
+      settleUpgrades,
   };
   return rules;
 }

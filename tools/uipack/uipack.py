@@ -27,7 +27,8 @@ SHEET = os.path.join(ROOT, "tests", "unit", "runtime", "uipkg", "art_sheet.json"
 GENERATORS = [os.path.join(ROOT, "tools", "storyart", "sources.py"),
               os.path.join(ROOT, "tools", "officeart", "sources.py"),
               os.path.join(ROOT, "tools", "starart", "sources.py"),
-              os.path.join(ROOT, "tools", "searchart", "sources.py")]
+              os.path.join(ROOT, "tools", "searchart", "sources.py"),
+              os.path.join(ROOT, "tools", "presidentart", "sources.py")]
 PLACEMENT = ("name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouse", "filters")
 
 

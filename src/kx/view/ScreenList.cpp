@@ -42,6 +42,9 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/president/UIPreMain.h"
+#include "kx/view/ui/president/UIPresidentMain.h"
+#include "kx/view/ui/president/UIPresidentUpdata.h"
 #include "kx/view/ui/quest/UIQuestAccept.h"
 #include "kx/view/ui/quest/UIQuestMain.h"
 #include "kx/view/ui/quest/UIQuestTalk.h"
@@ -147,4 +150,8 @@ void registerScreens() {
   ScreenCatalog::add<UINewsItem, "UINewsItem">();
   // explain/
   ScreenCatalog::add<UIExplainMain, "UIExplainPanel">();
+  // president/
+  ScreenCatalog::add<UIPreMain, "UIPreMain">();
+  ScreenCatalog::add<UIPresidentMain, "PresidentMain">();
+  ScreenCatalog::add<UIPresidentUpdata, "UIPresidentDepartmentUpdata">();
 }
