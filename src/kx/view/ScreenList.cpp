@@ -39,6 +39,9 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/quest/UIQuestAccept.h"
+#include "kx/view/ui/quest/UIQuestMain.h"
+#include "kx/view/ui/quest/UIQuestTalk.h"
 #include "kx/view/ui/seach/UISeachActor.h"
 #include "kx/view/ui/seach/UISeachActorTalk.h"
 #include "kx/view/ui/seach/UISeachActorView.h"
@@ -114,6 +117,10 @@ void registerScreens() {
   ScreenCatalog::add<UICDSell, "UICDSell">();
   ScreenCatalog::add<UISellMyCD, "UISellCD">();
   ScreenCatalog::add<UISellMyCDOK, "UISellCDOK">();
+  // quest/
+  ScreenCatalog::add<UIQuestMain, "UITaskMain">();
+  ScreenCatalog::add<UIQuestAccept, "UIAcceptTask">();
+  ScreenCatalog::add<UIQuestTalk, "UIQuestTalk">();
   // guide/: no catalogue screen; the root view makes the guide on INIT_GUIDELINES
   MainMediator::guideClass = [](std::shared_ptr<rt::DisplayObjectContainer> root) -> std::shared_ptr<rt::Mediator> {
     return std::make_shared<UIGuidelines>(std::move(root));
