@@ -122,7 +122,8 @@ void registerScreens() {
   ScreenCatalog::add<UIQuestAccept, "UIAcceptTask">();
   ScreenCatalog::add<UIQuestTalk, "UIQuestTalk">();
   // guide/: no catalogue screen; the root view makes the guide on INIT_GUIDELINES
-  MainMediator::guideClass = [](std::shared_ptr<rt::DisplayObjectContainer> root) -> std::shared_ptr<rt::Mediator> {
-    return std::make_shared<UIGuidelines>(std::move(root));
+  MainMediator::guideClass =
+      [](const std::shared_ptr<rt::DisplayObjectContainer>& root) -> std::shared_ptr<rt::Mediator> {
+    return std::make_shared<UIGuidelines>(root);
   };
 }

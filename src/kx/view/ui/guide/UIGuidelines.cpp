@@ -41,8 +41,8 @@ bool onStageAndVisible(const rt::DisplayObject& view) {
 
 }  // namespace
 
-UIGuidelines::UIGuidelines(std::shared_ptr<rt::DisplayObjectContainer> parent)
-    : UIBase(FILE_NAME, NAME), parent_(std::move(parent)) {}
+UIGuidelines::UIGuidelines(const std::shared_ptr<rt::DisplayObjectContainer>& parent)
+    : UIBase(FILE_NAME, NAME), parent_(parent) {}
 
 UIGuidelines::~UIGuidelines() { stopListening(); }
 

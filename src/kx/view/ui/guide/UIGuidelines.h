@@ -36,7 +36,7 @@ class UIGuidelines : public UIBase {
   static constexpr double SHRINK = 2;  // the hole lies this far inside the control's bounds
 
   // `parent` receives the guide's picture once its package is in.
-  explicit UIGuidelines(std::shared_ptr<rt::DisplayObjectContainer> parent);
+  explicit UIGuidelines(const std::shared_ptr<rt::DisplayObjectContainer>& parent);
   ~UIGuidelines() override;
 
   // The pointers: `guide` stands at a control's left edge, `_guide` at its right edge.

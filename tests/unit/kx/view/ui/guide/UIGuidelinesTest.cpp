@@ -380,6 +380,7 @@ TEST_F(GuideTest, TheLastStepOfTheTutorialOpensTheClosingDialogWithoutAMask) {
   EXPECT_EQ(AppUtil::getLang(tip->btnOK->text()), "知道了");
   EXPECT_EQ(AppUtil::getLang(tip->btnClose->text()), "关闭");
   if (const char* dir = std::getenv("KX_SCREENSHOTS")) {
+    root->removeChild(a->content().get());  // the test's own plain screen
     rt::Renderer r;
     r.render(*stage, true);
     EXPECT_TRUE(r.writePng(std::string(dir) + "/guide_end.png"));
