@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/MainMediator.h"
 #include "kx/view/ui/bag/UIBag.h"
 #include "kx/view/ui/bag/UIItemTip.h"
 #include "kx/view/ui/city/CityLayerMediator.h"
@@ -37,6 +38,7 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/guide/UIGuidelines.h"
 #include "kx/view/ui/news/UINewsItem.h"
 #include "kx/view/ui/news/UINewsMain.h"
 #include "kx/view/ui/personnel/UIPersonnel.h"
@@ -154,4 +156,9 @@ void registerScreens() {
   ScreenCatalog::add<UIPreMain, "UIPreMain">();
   ScreenCatalog::add<UIPresidentMain, "PresidentMain">();
   ScreenCatalog::add<UIPresidentUpdata, "UIPresidentDepartmentUpdata">();
+  // guide/: no catalogue screen; the root view makes the guide on INIT_GUIDELINES
+  MainMediator::guideClass =
+      [](const std::shared_ptr<rt::DisplayObjectContainer>& root) -> std::shared_ptr<rt::Mediator> {
+    return std::make_shared<UIGuidelines>(root);
+  };
 }
