@@ -9,6 +9,7 @@
 #include "standin/OfficeCalls.h"
 #include "standin/PlayerCalls.h"
 #include "standin/PubCalls.h"
+#include "standin/QuestCalls.h"
 #include "standin/ResultCalls.h"
 #include "standin/SearchCalls.h"
 #include "standin/StarCalls.h"
@@ -177,6 +178,7 @@ HandlerTable gameHandlers() {
   addSearchCalls(t);
   addWorkCalls(t);
   addPubCalls(t);
+  addQuestCalls(t);
   return t;
 }
 

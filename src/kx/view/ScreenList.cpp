@@ -37,6 +37,9 @@
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
+#include "kx/view/ui/quest/UIQuestAccept.h"
+#include "kx/view/ui/quest/UIQuestMain.h"
+#include "kx/view/ui/quest/UIQuestTalk.h"
 #include "kx/view/ui/seach/UISeachActor.h"
 #include "kx/view/ui/seach/UISeachActorTalk.h"
 #include "kx/view/ui/seach/UISeachActorView.h"
@@ -112,4 +115,8 @@ void registerScreens() {
   ScreenCatalog::add<UICDSell, "UICDSell">();
   ScreenCatalog::add<UISellMyCD, "UISellCD">();
   ScreenCatalog::add<UISellMyCDOK, "UISellCDOK">();
+  // quest/
+  ScreenCatalog::add<UIQuestMain, "UITaskMain">();
+  ScreenCatalog::add<UIQuestAccept, "UIAcceptTask">();
+  ScreenCatalog::add<UIQuestTalk, "UIQuestTalk">();
 }
