@@ -102,10 +102,25 @@ void addOfficeCalls(HandlerTable& t) {
     if (!film) throw kNoProcess;
     const int status = film->value("status", -1);
     if (status != kScriptWriting && status != kFilmShooting) throw kEnded;
-    pay(c, p, field(*film, "status_time"), false);
+    const std::int64_t end = field(*film, "status_time");
+    pay(c, p, end, false);
     // Ended now: the client opens what follows, and the next stage comes from its own calls.
     (*film)["status_time"] = c.world.now();
     addToUpdate(c.cmd, "update_film", *film);
+    // Its crew was busy until the old end; the settle rules free them from now on.
+    struct Crew {
+      const char* list;
+      const char* serial;
+      const char* update;
+    };
+    for (const Crew& k :
+         {Crew{"scenarist_list", "scenarist_sn", "update_scenarist"},
+          Crew{"director_list", "director_sn", "update_director"}, Crew{"actor_list", "actor_sn", "update_actor"}}) {
+      nlohmann::json* staff = findBySerial(p, k.list, k.serial, field(*film, k.serial));
+      if (!staff || field(*staff, "status_time") != end) continue;
+      (*staff)["status_time"] = c.world.now();
+      addToUpdate(c.cmd, k.update, *staff);
+    }
     return rt::Value(true);
   };
   t["Vr_film.clean_film_produce_status_time"] = [](Call& c) {

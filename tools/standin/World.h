@@ -25,7 +25,7 @@ constexpr int kFirstQuest = 120100;
 constexpr int kLastTutorialQuest = 120109;
 constexpr int kFoundingPresidentLevel = 2;
 constexpr int kFoundingMoney = 100000;
-constexpr int kFoundingGold = 100;
+constexpr int kFoundingGold = 150;
 
 // A quest record as the game server sends it; status 0 not accepted, 1 running, 2 submitted.
 rt::Value questRecord(int playerId, int questId, int status);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "standin/Gateway.h"
 #include "standin/Standin.h"
 #include "unit/tools/standin/SignedIn.h"
@@ -22,7 +24,7 @@ class StandinTutorial : public standintest::SignedIn {
     ASSERT_EQ(made.errNo(), 0) << made.errMsg();
     founded = made.cmd();
   }
-  long long firstSerial(const std::string& kind) {
+  std::int64_t firstSerial(const std::string& kind) {
     Value list = call("Vr_worker.get_market_" + kind + "_list").data().get("list");
     return list.size() > 0 ? list.at(0).get(kind + "_sn").toInt64() : 0;
   }
@@ -63,6 +65,26 @@ TEST_F(StandinTutorial, AQuestThatReachesItsGoalIsNamedForSubmissionOnce) {
   ASSERT_EQ(again.errNo(), 0) << again.errMsg();
   EXPECT_TRUE(again.cmd().get("update_quest").isUndefined());
   EXPECT_EQ(call("Vr_quest.finish_quest", {120101}).errNo(), 0);
+}
+
+TEST_F(StandinTutorial, ASpedUpShootingFreesItsCrew) {
+  const auto t = static_cast<std::int64_t>(now);
+  server->seedPlayer(
+      "player",
+      {{"actor_list", {{{"actor_sn", 21}, {"status", 2}, {"status_time", t + 9000}}}},
+       {"director_list", {{{"director_sn", 31}, {"status", 2}, {"status_time", t + 9000}}}},
+       {"film_list",
+        {{{"film_sn", 41}, {"status", 2}, {"status_time", t + 9000}, {"actor_sn", 21}, {"director_sn", 31}}}}});
+  Reply sped = call("Vr_film.clean_film_status_time", {41});
+  ASSERT_EQ(sped.errNo(), 0) << sped.errMsg();
+  Reply released = call("Vr_film.release_film", {41});
+  ASSERT_EQ(released.errNo(), 0) << released.errMsg();
+  EXPECT_EQ(released.cmd().get("update_actor").at(0).get("status").toInt(), 1);
+  const Json s = state();
+  EXPECT_EQ(s["actor_list"][0]["status"], 1);
+  EXPECT_EQ(s["director_list"][0]["status"], 1);
+  // The actor can go to work at once.
+  EXPECT_EQ(call("Vr_work.start_work", {1, 21, 1}).errNo(), 0);
 }
 
 }  // namespace
