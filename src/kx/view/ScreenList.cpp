@@ -1,6 +1,7 @@
 #include "kx/view/ScreenList.h"
 
 #include "kx/base/ui/ScreenCatalog.h"
+#include "kx/view/MainMediator.h"
 #include "kx/view/ui/city/CityLayerMediator.h"
 #include "kx/view/ui/city/UICinemaMain.h"
 #include "kx/view/ui/city/UICinemaShowPut.h"
@@ -34,6 +35,7 @@
 #include "kx/view/ui/goods/UIGoodsMain.h"
 #include "kx/view/ui/goods/UIGoodsProduce.h"
 #include "kx/view/ui/goods/UISalesResults.h"
+#include "kx/view/ui/guide/UIGuidelines.h"
 #include "kx/view/ui/personnel/UIPersonnel.h"
 #include "kx/view/ui/personnel/UIPersonnelEmployeesList.h"
 #include "kx/view/ui/personnel/UIPersonnelMain.h"
@@ -119,4 +121,8 @@ void registerScreens() {
   ScreenCatalog::add<UIQuestMain, "UITaskMain">();
   ScreenCatalog::add<UIQuestAccept, "UIAcceptTask">();
   ScreenCatalog::add<UIQuestTalk, "UIQuestTalk">();
+  // guide/: no catalogue screen; the root view makes the guide on INIT_GUIDELINES
+  MainMediator::guideClass = [](std::shared_ptr<rt::DisplayObjectContainer> root) -> std::shared_ptr<rt::Mediator> {
+    return std::make_shared<UIGuidelines>(std::move(root));
+  };
 }

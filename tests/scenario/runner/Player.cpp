@@ -31,6 +31,7 @@
 #include "kx/util/AppUtil.h"
 #include "kx/view/MainMediator.h"
 #include "kx/view/layer/MsgLayerMediator.h"
+#include "kx/view/ui/guide/UIGuidelines.h"
 #include "kx/view/ui/system/UIShowTip.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/SimpleButton.h"
@@ -390,6 +391,13 @@ class Runner {
     } else if (what == "blocked") {
       Target t = resolve(w[2]);
       check(!reaches(*t.view), "a press reaches " + w[2]);
+    } else if (what == "guide") {
+      expectGuide(w[2], resolveText(w[3]), w[4]);
+    } else if (what == "noguide") {
+      auto g = guide();
+      check(!g || !g->masked(), "the guide's mask is drawn");
+      for (const auto& p : {g ? g->guide : nullptr, g ? g->_guide : nullptr})
+        check(!p || !p->content() || !onStageAndVisible(*p->content()), "a pointer of the guide is visible");
     } else if (what == "msg") {
       std::string want = resolveText(w[2]);
       bool found = false;
@@ -443,6 +451,48 @@ class Runner {
       check(resultClock_ >= want && resultClock_ <= want + 2,
             "the result handler saw the server clock at " + std::to_string(resultClock_) + ", not " + w[2]);
     }
+  }
+
+  std::shared_ptr<UIGuidelines> guide() const {
+    return std::dynamic_pointer_cast<UIGuidelines>(mediator(UIGuidelines::NAME));
+  }
+
+  // The current step drawn on the control at `path`: the mask with its hole over the control,
+  // the pointer of that side at its edge (the bob moves it up to 20 pixels right), the text.
+  void expectGuide(const std::string& path, const std::string& text, const std::string& side) {
+    auto g = guide();
+    if (!g) throw Failure{"no guide is made"};
+    const GuidelVO* step = g->current();
+    if (!g->masked() || !step || !g->currentTarget()) throw Failure{"no step of the guide is drawn"};
+    const std::string tail = "." + step->target;
+    if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+      throw Failure{"the guide points at " + step->target + ", not at " + path};
+    Target t = resolve(path);
+    if (t.view != g->currentTarget()->content())
+      throw Failure{"the guide points at " + step->target + " of another screen than " + path};
+    rt::Rect b = t.view->getBounds(t.view->stage());
+    const rt::Rect want{b.x + 2, b.y + 2, b.width - 4, b.height - 4};
+    const rt::Rect& hole = g->hole();
+    if (std::abs(hole.x - want.x) > 1 || std::abs(hole.y - want.y) > 1 || std::abs(hole.width - want.width) > 1 ||
+        std::abs(hole.height - want.height) > 1)
+      throw Failure{"the mask's hole is not the control's bounds less 2 pixels each side"};
+    auto pointer = side == "R" ? g->_guide : g->guide;
+    auto other = side == "R" ? g->guide : g->_guide;
+    if (!pointer->content() || !onStageAndVisible(*pointer->content()))
+      throw Failure{"the pointer " + side + " is not shown"};
+    if (other->content() && onStageAndVisible(*other->content()))
+      throw Failure{"the pointer of the other side is shown"};
+    rt::Point at = pointer->content()->localToGlobal({0, 0});
+    const double edge = side == "R" ? want.right() : want.x;
+    const double middle = want.y + want.height / 2;
+    if (at.x < edge - 1 || at.x > edge + 21 || std::abs(at.y - middle) > 1) {
+      std::ostringstream seen;
+      seen << "the pointer stands at " << at.x << " " << at.y << ", not at " << edge << " " << middle;
+      throw Failure{seen.str()};
+    }
+    auto field = pointer->findTextField();
+    std::string got = field ? field->text() : "";
+    if (got != text) throw Failure{"the pointer says \"" + got + "\", not \"" + text + "\""};
   }
 
   standin::Standin& server() {

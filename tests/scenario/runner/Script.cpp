@@ -65,6 +65,7 @@ const std::map<std::string, Arity, std::less<>>& expectations() {
       {"storage", {1, 2}}, {"called", {2, 2}},  {"top", {1, 1}},     {"greyed", {1, 1}},    {"ungreyed", {1, 1}},
       {"state", {1, 1}},   {"clock", {1, 1}},   {"literal", {2, 2}}, {"requested", {2, 2}}, {"model", {2, 2}},
       {"sent", {1, 9}},    {"notsent", {1, 1}}, {"picture", {2, 2}}, {"bounds", {5, 5}},    {"sends", {2, 2}},
+      {"guide", {3, 3}},   {"noguide", {0, 0}},
   };
   return table;
 }
@@ -176,6 +177,8 @@ std::string check(const Script& script) {
         !std::all_of(s.words.begin() + 3, s.words.end(), [](const std::string& w) { return isNumber(w); }))
       return fail(s, "bounds takes X Y WIDTH HEIGHT in whole numbers");
     if (name == "expect" && s.words[1] == "msgs" && !isNumber(s.words[2])) return fail(s, "msgs takes a count");
+    if (name == "expect" && s.words[1] == "guide" && s.words[4] != "L" && s.words[4] != "R")
+      return fail(s, "guide takes the side L or R");
     if (name == "expect" && s.words[1] == "called" && !isNumber(s.words[3])) return fail(s, "called takes a count");
     if (name == "expect" && s.words[1] == "sends" && !isNumber(s.words[3])) return fail(s, "sends takes a count");
     if (name == "expect" && s.words[1] == "requested" && !isNumber(s.words[3]))

@@ -45,6 +45,8 @@ TEST(ScenarioScript, RejectsBadLinesWithTheirNumber) {
       // A watch may come before the start; a request count is a number.
       {"watch UPDATE_FILM_LIST\nstart\nexpect requested UIFilmMain some", "3: requested takes a count"},
       {"start\nexpect model filmList", "2: wrong number of arguments"},
+      {"start\nexpect guide UIAcceptTask.btnOK \"点击接受按钮\" left", "2: guide takes the side L or R"},
+      {"start\nexpect noguide now", "2: wrong number of arguments"},
       // The stand-in's controls may come before the start.
       {"seed town company.json\nstart", "1: seed takes player [ACCOUNT] DATA or world DATA"},
       {"seed world a.json b.json\nstart", "1: seed world takes one DATA"},
