@@ -91,6 +91,7 @@ void completeJob(World& world, Player& p, rt::Value& cmd, const nlohmann::json& 
       break;
     }
   advanceQuests(world, p, cmd, Goal::PartTimeWork);
+  if (field(job, "award_prestige") != 0) advanceQuests(world, p, cmd, Goal::Prestige, p.record.get("prestige").toInt());
 }
 
 std::int64_t speedUpPrice(std::int64_t remaining) { return remaining / 60 / 3 + 2; }

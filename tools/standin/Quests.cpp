@@ -27,7 +27,6 @@ void advanceQuests(World& world, Player& player, rt::Value& cmd, Goal goal, int 
   if (changed.asArray()->dense.empty()) return;
   rt::Value block = rt::Value::object();
   block.set("update_quset", changed);
-  // The client submits what this list names as complete.
   if (!completed.asArray()->dense.empty()) block.set("update_quest", completed);
   mergeUpdate(cmd, block);
 }

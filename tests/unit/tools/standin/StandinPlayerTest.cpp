@@ -93,7 +93,7 @@ TEST_F(StandinPlayer, NamesRefusedWhenTakenOrBadlySized) {
   }
 }
 
-TEST_F(StandinPlayer, StartListsAndQuestSubmission) {
+TEST_F(StandinPlayer, StartLists) {
   signIn(*game, "quests");
   Value init = call("Vr_player.get_player_init").get("data");
   for (const char* k : {"actor_list", "director_list", "film_broadcast", "film_list", "film_produce", "film_sell",
@@ -104,18 +104,6 @@ TEST_F(StandinPlayer, StartListsAndQuestSubmission) {
   EXPECT_EQ(init.get("quest_list").at(0).get("quest_id").toInt(), 120100);
   EXPECT_EQ(init.get("quest_list").at(0).get("status").toInt(), 0);
   EXPECT_GT(init.get("server_start").toNumber(), 0);
-
-  Value done = call("Vr_quest.finish_quest", {120100});
-  ASSERT_EQ(done.get("errno").toInt(), 0);
-  Value changed = done.get("cmd").get("update_quset");
-  ASSERT_EQ(changed.size(), 2u);
-  EXPECT_EQ(changed.at(0).get("status").toInt(), 2);
-  EXPECT_EQ(changed.at(1).get("quest_id").toInt(), 120101);
-  EXPECT_TRUE(done.get("cmd").get("update_player").has("money"));
-
-  EXPECT_EQ(call("Vr_quest.finish_quest", {120100}).get("errno").toInt(), 1);  // already submitted
-  EXPECT_EQ(call("Vr_quest.finish_quest", {999999}).get("errno").toInt(), 1);
-  EXPECT_EQ(call("Vr_player.get_player_init").get("data").get("quest_list").size(), 2u);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(StandinWork, RefusalsSayWhyAndChangeNothing) {
 }
 
 TEST_F(StandinWork, AnEndedJobIsPaidOnceWhenReportedAndCountsTowardsTheQuest) {
-  seed({{"quest_list", {{{"quest_id", 220103}, {"status", 1}, {"condition_finish", 0}}}}});
+  seed({{"quest_list",
+         {{{"quest_id", 220103}, {"status", 1}, {"condition_finish", 0}}, {{"quest_id", 120110}, {"status", 1}}}}});
   server->seedPlayer("player", {{"player", {{"money", 1000}, {"prestige", 0}}}});
   Reply started = call("Vr_work.start_work", {1, 11, 3});
   ASSERT_EQ(started.errNo(), 0) << started.errMsg();
@@ -120,6 +121,7 @@ TEST_F(StandinWork, AnEndedJobIsPaidOnceWhenReportedAndCountsTowardsTheQuest) {
   EXPECT_EQ(actor()["proficiency1"], 15);
   EXPECT_EQ(s["player"]["prestige"], 3);
   EXPECT_EQ(s["quest_list"][0]["condition_finish"], 1);
+  EXPECT_EQ(s["quest_list"][1]["condition_finish"], 3);  // the prestige goal follows the company's prestige
 
   // Reported again, nothing changes.
   EXPECT_EQ(call("Vr_work.finish_work", {sn}).errNo(), 0);

@@ -62,7 +62,11 @@ void UIQuestAccept::loadRhand() {
   refresh();
 }
 
-void UIQuestAccept::update() { refresh(); }
+void UIQuestAccept::update() {
+  // The screen layer shows whatever it puts on top; without a quest there is nothing to offer.
+  setVisible(quest() != nullptr);
+  refresh();
+}
 
 void UIQuestAccept::refresh() {
   if (!loaded()) return;

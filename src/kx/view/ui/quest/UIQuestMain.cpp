@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTabs = 3;
+constexpr std::size_t kTabs = 3;
 
 }  // namespace
 
@@ -45,12 +45,15 @@ void UIQuestMain::handleNotification(const rt::Notification& note) {
 
 void UIQuestMain::loadRhand() {
   UIBase::loadRhand();
-  for (std::size_t i = 0; i < itemsType.size(); ++i) {
-    const int type = static_cast<int>(i) + 1;
-    itemsType[i]->setData(rt::Value(type));
-    if (type <= kTabs) itemsType[i]->setText(getLang("tab_" + std::to_string(type)));
-  }
+  for (std::size_t i = 0; i < itemsType.size(); ++i) itemsType[i]->setData(rt::Value(static_cast<int>(i) + 1));
+  labelTabs();
   refresh();
+}
+
+void UIQuestMain::labelTabs() {
+  // Each frame of a tab has its own label field: written again whenever a tab changes frame.
+  for (std::size_t i = 0; i < itemsType.size() && i < kTabs; ++i)
+    itemsType[i]->setText(getLang("tab_" + std::to_string(i + 1)));
 }
 
 void UIQuestMain::update() { refresh(); }
@@ -77,6 +80,7 @@ VOList<QuestVO> UIQuestMain::questsOfType(const VOList<QuestVO>& quests, int typ
 
 void UIQuestMain::itemsTypeHandler(UIButton& tab) {
   for (const auto& t : itemsType) t->setSelected(t.get() == &tab);
+  labelTabs();
   selected_.reset();
   txtdescribe->setText("");
   txtFinish->setText("");

@@ -49,6 +49,7 @@ class UIQuestMain : public UIBase {
 
  private:
   void refresh();
+  void labelTabs();
   void select(const std::shared_ptr<QuestVO>& quest);
   void okHandler();
   UserProxy* user();

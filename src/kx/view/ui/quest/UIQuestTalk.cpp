@@ -83,7 +83,8 @@ void UIQuestTalk::hide() { stopTimer(); }
 
 void UIQuestTalk::onRemove() {
   stopTimer();
-  if (auto view = content(); view && pressListener_) view->removeEventListener(rt::MouseEvent::MOUSE_DOWN, pressListener_);
+  if (auto view = content(); view && pressListener_)
+    view->removeEventListener(rt::MouseEvent::MOUSE_DOWN, pressListener_);
   pressListener_ = 0;
   UIBase::onRemove();
 }
@@ -103,7 +104,8 @@ void UIQuestTalk::gather() {
   std::vector<const DialogueDB*> rows;
   for (const auto& [id, row] : AppUtil::db->dialogue())
     if (row.quest_id == q->quest_id) rows.push_back(&row);
-  std::sort(rows.begin(), rows.end(), [](const DialogueDB* a, const DialogueDB* b) { return a->dialogue_id < b->dialogue_id; });
+  std::sort(rows.begin(), rows.end(),
+            [](const DialogueDB* a, const DialogueDB* b) { return a->dialogue_id < b->dialogue_id; });
   std::string name;
   int sex = 0;
   if (facade()) {
