@@ -35,6 +35,20 @@ int currentQuest(const Player& p) {
   return 0;
 }
 
+// A run started while the burn quest ran: the burn itself meets the quest's goal, so the client
+// may have submitted the quest before it asks for the free finish.
+bool burnOfTutorial(const World& world, const Player& p, const nlohmann::json& run) {
+  if (currentQuest(p) == kBurnQuest) return true;
+  const std::int64_t seconds =
+      world.tables().config(run.value("produce_type", 1) == 1 ? "cd_ordinary_seconds" : "cd_paramount_seconds", 1800);
+  const std::int64_t started = run.value("event_time", std::int64_t{0}) - seconds;
+  if (const rt::Array* quests = p.quests.asArray())
+    for (const rt::Value& q : quests->dense)
+      if (q.get("quest_id").toInt() == kBurnQuest && q.get("status").toInt() == 2)
+        return q.get("end_time").toInt64() >= started;
+  return false;
+}
+
 nlohmann::json* findBySerial(Player& p, const char* list, const char* serialKey, std::int64_t sn) {
   for (nlohmann::json& r : p.list(list))
     if (r.value(serialKey, std::int64_t{-1}) == sn) return &r;
@@ -104,10 +118,25 @@ void addOfficeCalls(HandlerTable& t) {
     if (!film) throw kNoProcess;
     const int status = film->value("status", -1);
     if (status != kScriptWriting && status != kFilmShooting) throw kEnded;
-    pay(c, p, field(*film, "status_time"), false);
+    const std::int64_t end = field(*film, "status_time");
+    pay(c, p, end, false);
     // Ended now: the client opens what follows, and the next stage comes from its own calls.
     (*film)["status_time"] = c.world.now();
     addToUpdate(c.cmd, "update_film", *film);
+    // Its crew was busy until the old end; the settle rules free them from now on.
+    struct Crew {
+      const char* list;
+      const char* serial;
+      const char* update;
+    };
+    for (const Crew& k :
+         {Crew{"scenarist_list", "scenarist_sn", "update_scenarist"},
+          Crew{"director_list", "director_sn", "update_director"}, Crew{"actor_list", "actor_sn", "update_actor"}}) {
+      nlohmann::json* staff = findBySerial(p, k.list, k.serial, field(*film, k.serial));
+      if (!staff || field(*staff, "status_time") != end) continue;
+      (*staff)["status_time"] = c.world.now();
+      addToUpdate(c.cmd, k.update, *staff);
+    }
     return rt::Value(true);
   };
   t["Vr_film.clean_film_produce_status_time"] = [](Call& c) {
@@ -115,7 +144,7 @@ void addOfficeCalls(HandlerTable& t) {
     const std::int64_t sn = c.arg(0).toInt();
     nlohmann::json* run = findBySerial(p, "film_produce", "produce_sn", sn);
     if (!run) throw kNoProcess;
-    pay(c, p, field(*run, "event_time"), currentQuest(p) == kBurnQuest);
+    pay(c, p, field(*run, "event_time"), burnOfTutorial(c.world, p, *run));
     // The client adds the run's CDs to the film itself, so the reply carries no film.
     if (nlohmann::json* film = findBySerial(p, "film_list", "film_sn", field(*run, "film_sn"))) {
       const char* stock = field(*run, "produce_type") == 1 ? "ordinary_quantity" : "paramount_quantity";

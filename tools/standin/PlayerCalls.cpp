@@ -133,6 +133,7 @@ void addPlayerCalls(HandlerTable& t) {
     p.record.set("city_id", city);
     p.record.set("create_time", c.world.now());
     mergeUpdate(c.cmd, updatePlayer(p, {"company_name", "city_id", "create_time"}));
+    foundCompany(c.world, p, c.cmd);
     return rt::Value(true);
   };
   t["Vr_player.get_player_init"] = [](Call& c) { return startLists(c.world, c.player()); };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "standin/Commons.h"
+#include "standin/Records.h"
 #include "standin/Settle.h"
 #include "standin/Updates.h"
 
@@ -70,6 +71,29 @@ rt::Value questRecord(int playerId, int questId, int status) {
   q.set("accept_time", 0);
   q.set("end_time", 0);
   return q;
+}
+
+void foundCompany(World& world, Player& player, rt::Value& cmd) {
+  const nlohmann::json given = {{"searcher_sn", world.nextSerial()},
+                                {"searcher_name", "阿强"},
+                                {"sex", 1},
+                                {"head_id", 101},
+                                {"talent1", 12},
+                                {"talent2", 18},
+                                {"talent3", 10},
+                                {"talent4", 8},
+                                {"efficiency", 60}};
+  nlohmann::json scout = makeRecord(world.tables(), "searcher_list", given, player.playerId, world.now());
+  player.list("searcher_list") = nlohmann::json::array({scout});
+  addToUpdate(cmd, "update_searcher", scout);
+  player.record.set("department1", kFoundingPresidentLevel);
+  player.record.set("money", kFoundingMoney);
+  player.record.set("gold", kFoundingGold);
+  rt::Value fields = rt::Value::object();
+  for (const char* k : {"department1", "money", "gold"}) fields.set(k, player.record.get(k));
+  rt::Value block = rt::Value::object();
+  block.set("update_player", fields);
+  mergeUpdate(cmd, block);
 }
 
 nlohmann::json& Player::list(const std::string& key) {

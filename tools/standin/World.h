@@ -23,9 +23,21 @@ namespace standin {
 // The first tutorial quest, and the quest each tutorial quest leads to.
 constexpr int kFirstQuest = 120100;
 constexpr int kLastTutorialQuest = 120109;
+constexpr int kFoundingPresidentLevel = 2;
+constexpr int kFoundingMoney = 100000;
+constexpr int kFoundingGold = 150;
 
 // A quest record as the game server sends it; status 0 not accepted, 1 running, 2 submitted.
 rt::Value questRecord(int playerId, int questId, int status);
+
+struct Player;
+class World;
+
+// What a company has on the day it is founded, so that the tutorial quests can be played in
+// order: one scout to search with, the president's office at level 2 (its staff caps take the
+// second scout of quest 120107), money and diamonds for the guided recruits, burns and
+// speed-ups. Adds the changes to `cmd`.
+void foundCompany(World& world, Player& player, rt::Value& cmd);
 
 struct Player {
   int playerId = 0;
