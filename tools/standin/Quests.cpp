@@ -10,6 +10,7 @@ void advanceQuests(World& world, Player& player, rt::Value& cmd, Goal goal, int 
   rt::Array* quests = player.quests.asArray();
   if (!quests || amount < 0) return;
   rt::Value changed = rt::Value::array();
+  rt::Value completed = rt::Value::array();
   for (rt::Value& q : quests->dense) {
     if (q.get("status").toInt() != 1) continue;
     const nlohmann::json& row = world.tables().row("quest", q.get("quest_id").toInt());
@@ -21,10 +22,12 @@ void advanceQuests(World& world, Player& player, rt::Value& cmd, Goal goal, int 
     if (now == was) continue;
     q.set("condition_finish", static_cast<double>(now));
     changed.push(q);
+    if (now == need) completed.push(q);
   }
   if (changed.asArray()->dense.empty()) return;
   rt::Value block = rt::Value::object();
   block.set("update_quset", changed);
+  if (!completed.asArray()->dense.empty()) block.set("update_quest", completed);
   mergeUpdate(cmd, block);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Quest progress as the game server counts it: an action of the player advances every running
 // quest whose goal is that kind of action, and the changed quests travel in the reply's update
-// block under "update_quset".
+// block under "update_quset"; a quest that has just reached its need also goes under
+// "update_quest", the server's word that it is complete, which the client submits.
 
 #include "runtime/core/Value.h"
 #include "standin/World.h"

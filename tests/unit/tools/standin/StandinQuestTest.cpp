@@ -36,13 +36,17 @@ TEST_F(StandinQuest, CountsOnlyRunningQuestsOfTheGoalUpToTheirNeed) {
                                   {{"quest_id", 120105}, {"status", 1}}}}});
   rt::Value cmd = advance(Goal::ReleaseFilm);
   ASSERT_EQ(cmd.get("update_quset").size(), 2u);
+  // Only the quest that reached its need is reported complete.
+  ASSERT_EQ(cmd.get("update_quest").size(), 1u);
+  EXPECT_EQ(cmd.get("update_quest").at(0).get("quest_id").toInt(), 120104);
   EXPECT_EQ(progress(120111), 1);
   EXPECT_EQ(progress(120104), 1);
   EXPECT_EQ(progress(220101), 0);
   EXPECT_EQ(progress(120105), 0);
 
-  advance(Goal::ReleaseFilm, 5);
+  cmd = advance(Goal::ReleaseFilm, 5);
   EXPECT_EQ(progress(120111), 3);  // capped at the need: completion is an equality test
+  EXPECT_EQ(cmd.get("update_quest").size(), 1u);
   // Nothing left to count: no quest changes, and the block stays empty.
   EXPECT_TRUE(advance(Goal::ReleaseFilm).get("update_quset").isNone());
 }
