@@ -437,6 +437,7 @@ void TextField::drawContent(cairo_t* cr) const {
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps process-long caches that it never frees; the leak checker would report
-// them in every program that lays out text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// them in every program that lays out text. libdbus, which SDL opens in a real window, keeps its
+// connection's buffers the same way.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif
