@@ -7,14 +7,13 @@ and the random talent books of tiers 1 to 3 (5010001.jpg, 5020001.jpg, 5030001.j
 The build runs `sources.py ITEMS_UI` and draws each symbol of the package, named as its
 picture, with uipreview (CMakeLists.txt reads the same table for the names)."""
 import json
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
-from art import circle as art_circle, line, poly as art_poly, radial  # noqa: E402
+from art import star_points, circle as art_circle, line, poly as art_poly, radial  # noqa: E402
 from art import GOLD, GOLD_DARK, GOLD_LIGHT, INK, NEON_CYAN, NEON_PINK, RED, RED_DEEP, glow, rect, shape, vgrad  # noqa: E402
 
 S = 160
@@ -34,12 +33,7 @@ def circle(*c, **kw):
 
 
 def star(cx, cy, r, fill, inner=0.45, stroke=GOLD_DARK):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * inner
-        pts += [cx + rr * math.cos(a), cy + rr * math.sin(a)]
-    return poly(*pts, fill=fill, stroke=stroke, width=2)
+    return poly(*star_points(cx, cy, r, inner), fill=fill, stroke=stroke, width=2)
 
 
 def ground(top, bottom):

@@ -10,32 +10,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uipack"))
-from art import circle, ellipse, line, poly  # noqa: E402
+from art import circle, ellipse, line, picture_slot, poly, sprite_node as sprite, use_node as use  # noqa: E402
 from art import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, RED, RED_DEEP, rect, shape, text, vgrad  # noqa: E402
 
 LABEL = "#d9b98a"
 VALUE = GOLD_LIGHT
-
-
-def use(art, name=None, **kw):
-    n = {"type": "use", "art": art}
-    if name:
-        n["name"] = name
-    n.update(kw)
-    return n
-
-
-def sprite(name, x, y, children, **kw):
-    n = {"type": "sprite", "x": x, "y": y, "children": children}
-    if name:
-        n["name"] = name
-    n.update(kw)
-    return n
-
-
-def picture_slot(name, x, y, size):
-    """A head picture's place: a gold-rimmed dark square under the picture."""
-    return sprite(name, x, y, [shape(rect(0, 0, size, size, "#1a0d08", r=6, stroke=GOLD, width=2))])
 
 
 def label(name, x, y, w, size=18, color=LABEL, align="left"):

@@ -732,3 +732,37 @@ def wheel_marker(size=96, **_):
 
 
 ART.update({"prize_cell": prize_cell, "wheel_marker": wheel_marker})
+
+
+# Helpers the picture generators share.
+def star_points(cx, cy, r, inner=0.45):
+    """The ten corners of a five-pointed star with its first point up, inner corners at `inner` r."""
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * inner
+        pts += [cx + rr * math.cos(a), cy + rr * math.sin(a)]
+    return pts
+
+
+def use_node(art, name=None, **kw):
+    """A placed use of a library symbol, named when `name` is given."""
+    n = {"type": "use", "art": art}
+    if name:
+        n["name"] = name
+    n.update(kw)
+    return n
+
+
+def sprite_node(name, x, y, children, **kw):
+    """A sprite at (x, y) holding `children`, named when `name` is given."""
+    n = {"type": "sprite", "x": x, "y": y, "children": children}
+    if name:
+        n["name"] = name
+    n.update(kw)
+    return n
+
+
+def picture_slot(name, x, y, size):
+    """A head picture's place: a gold-rimmed dark square under the picture."""
+    return sprite_node(name, x, y, [shape(rect(0, 0, size, size, "#1a0d08", r=6, stroke=GOLD, width=2))])

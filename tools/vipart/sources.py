@@ -11,7 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "uipack"))
-from art import circle as art_circle, poly as art_poly, radial  # noqa: E402
+from art import star_points, circle as art_circle, poly as art_poly, radial  # noqa: E402
 from art import GOLD, GOLD_DARK, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, glow, rect, shape, text, vgrad  # noqa: E402
 
 W, H = 800, 200
@@ -26,12 +26,7 @@ def circle(*c, **kw):
 
 
 def star(cx, cy, r, fill, inner=0.45):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * inner
-        pts += [cx + rr * math.cos(a), cy + rr * math.sin(a)]
-    return poly(*pts, fill=fill, stroke=GOLD_DARK, width=1)
+    return poly(*star_points(cx, cy, r, inner), fill=fill, stroke=GOLD_DARK, width=1)
 
 
 def ground(top, bottom):
