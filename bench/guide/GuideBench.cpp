@@ -131,7 +131,21 @@ void BM_OfficeFrameGuided(benchmark::State& state) {
 }
 BENCHMARK(BM_OfficeFrameGuided)->Unit(benchmark::kMillisecond);
 
-// Only what changed is drawn again: a frame of the bob alone.
+// The frames the client draws: only what changed is drawn again. Without the guide an office
+// frame where nothing moves draws nothing; under the guide the bob moves the pointer.
+void BM_OfficeIdleFrame(benchmark::State& state) {
+  Office o;
+  if (!o.ok) return state.SkipWithError("the office picture or the guide's package is missing");
+  rt::Renderer r;
+  r.render(*o.stage);
+  for (auto _ : state) {
+    o.frame();
+    r.render(*o.stage);
+  }
+}
+BENCHMARK(BM_OfficeIdleFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of the bob alone.
 void BM_GuideBobFrame(benchmark::State& state) {
   Office o;
   if (!o.ok) return state.SkipWithError("the office picture or the guide's package is missing");
