@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
-from art import star_points, circle as art_circle, ellipse, line, poly as art_poly, radial  # noqa: E402
+from art import write_package, star_points, circle as art_circle, ellipse, line, poly as art_poly, radial  # noqa: E402
 from art import GOLD, GOLD_DARK, GOLD_LIGHT, INK, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SPROCKET, glow, rect, shape, vgrad  # noqa: E402
 
 W, H = 240, 160
@@ -266,9 +266,4 @@ def cards():
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: sources.py CARDS_UI")
-    # Written whole or not at all, so an interrupted build never leaves half a package.
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(cards(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
-    os.replace(tmp, sys.argv[1])
+    write_package(sys.argv[1], cards())

@@ -5,12 +5,11 @@ department rows, the upgrade dialog, and the default head the department rows sh
 tools/uipack/uipack.py composes the packages (PACKAGES) from this file with the shared symbols
 of tools/uipack/art.py; the build runs `sources.py HEAD_UI` for the default head's package,
 which uipreview draws to data/res/img/head/defalut.jpg."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uipack"))
-from art import circle, ellipse, line, picture_slot, poly, sprite_node as sprite, use_node as use  # noqa: E402
+from art import write_package, circle, ellipse, line, picture_slot, poly, sprite_node as sprite, use_node as use  # noqa: E402
 from art import CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, RED, RED_DEEP, rect, shape, text, vgrad  # noqa: E402
 
 LABEL = "#d9b98a"
@@ -162,9 +161,4 @@ def head_package():
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: sources.py HEAD_UI")
-    # Written whole or not at all, so an interrupted build never leaves half a package.
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(head_package(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
-    os.replace(tmp, sys.argv[1])
+    write_package(sys.argv[1], head_package())

@@ -11,7 +11,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "uipack"))
-from art import GOLD, GOLD_LIGHT, poly, rect, shape, vgrad  # noqa: E402
+from art import write_package, GOLD, GOLD_LIGHT, poly, rect, shape, vgrad  # noqa: E402
 
 SIZE = 120
 BACKDROPS = [("#2a6a8a", "#0f2a3a"), ("#6a4a3a", "#2a1a12"), ("#3a5a3a", "#142414"), ("#8a6a2a", "#2a1a08"),
@@ -77,9 +77,4 @@ if __name__ == "__main__":
         sys.exit(0)
     if len(sys.argv) != 2:
         sys.exit("usage: sources.py HEADS_UI | --ids")
-    # Written whole or not at all, so an interrupted build never leaves half a package.
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(heads(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
-    os.replace(tmp, sys.argv[1])
+    write_package(sys.argv[1], heads())

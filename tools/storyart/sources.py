@@ -6,12 +6,11 @@ the harbour seen from an office.
 This file is the only source of that art. tools/uipack/uipack.py composes the packages of
 PACKAGES (data/res/lang/cn/NAME.ui) from it; the build runs `sources.py HEADS_UI` for the head
 pictures' package and draws data/res/img/head/role_{sex}_{origin}.png from its symbols."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "uipack"))
-from art import circle, ellipse, line, poly, radial  # noqa: E402
+from art import write_package, circle, ellipse, line, poly, radial  # noqa: E402
 from art import (CREAM, GOLD, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, SERIF, WOOD_DARK,  # noqa: E402
                  glow, rect, shape, text, vgrad)
 
@@ -327,9 +326,4 @@ PACKAGES = {"cg_animation": story, "create_role": create_role, "create_company":
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: sources.py HEADS_UI")
-    # Written whole or not at all, so an interrupted build never leaves half a package.
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(heads(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
-    os.replace(tmp, sys.argv[1])
+    write_package(sys.argv[1], heads())

@@ -766,3 +766,16 @@ def sprite_node(name, x, y, children, **kw):
 def picture_slot(name, x, y, size):
     """A head picture's place: a gold-rimmed dark square under the picture."""
     return sprite_node(name, x, y, [shape(rect(0, 0, size, size, "#1a0d08", r=6, stroke=GOLD, width=2))])
+
+
+def write_package(path, package):
+    """Writes a generated package whole or not at all, so an interrupted build never leaves half
+    of one."""
+    import json
+    import os
+
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        json.dump(package, f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+    os.replace(tmp, path)

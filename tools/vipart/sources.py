@@ -11,7 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "uipack"))
-from art import star_points, circle as art_circle, poly as art_poly, radial  # noqa: E402
+from art import write_package, star_points, circle as art_circle, poly as art_poly, radial  # noqa: E402
 from art import GOLD, GOLD_DARK, GOLD_LIGHT, NEON_CYAN, NEON_PINK, RED, RED_DEEP, glow, rect, shape, text, vgrad  # noqa: E402
 
 W, H = 800, 200
@@ -108,12 +108,6 @@ def package():
 
 
 if __name__ == "__main__":
-    import json
-
     if len(sys.argv) != 2:
         sys.exit("usage: sources.py VIP_UI")
-    tmp = sys.argv[1] + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        json.dump(package(), f, ensure_ascii=False, separators=(",", ":"))
-        f.write("\n")
-    os.replace(tmp, sys.argv[1])
+    write_package(sys.argv[1], package())
